@@ -1,0 +1,13 @@
+#include <cstdio>
+
+#include "front/banner.h"
+
+namespace tarnwick {
+
+void print_banner()
+{
+    std::fputs("\n", stdout);
+    std::fputs(banner_body, stdout);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,29 @@
+#include <cstdio>
+
+#include "front/banner.h"
+#include "front/front.h"
+#include "platform/narrow.h"
+
+namespace tarnwick {
+
+ReportOutcome run_report_entry(const veldorant_char* region_name, const veldorant_char* output_path)
+{
+    print_banner();
+    NarrowCopy name;
+    make_narrow_copy(region_name, name);
+    const int index = find_region_by_name(name.text);
+    std::fputs("\n\n", stdout);
+    NarrowCopy path;
+    make_narrow_copy(output_path, path);
+    const ReportOutcome outcome = write_region_report(path.text, index);
+    std::fputs("\n", stdout);
+    return outcome;
+}
+
+}  // namespace tarnwick
+
+extern "C" int Veldorant(const veldorant_char* region_name, const veldorant_char* output_path)
+{
+    tarnwick::run_report_entry(region_name, output_path);
+    return VELDORANT_RESULT;
+}

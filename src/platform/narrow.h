@@ -1,0 +1,33 @@
+// Narrow copies of the entry point's wide arguments, in the system's
+// narrow encoding (UTF-8 on POSIX, the ANSI code page on Windows).
+#ifndef TARNWICK_PLATFORM_NARROW_H
+#define TARNWICK_PLATFORM_NARROW_H
+
+#include <cstddef>
+#include <memory>
+
+#include "tarnwick/veldorant.h"
+
+namespace tarnwick {
+
+// Arguments of ordinary length are converted into the inline buffer on the
+// caller's stack; only longer ones take heap memory, so that an argument of
+// any size neither overflows the stack nor is cut.
+struct NarrowCopy {
+    static constexpr std::size_t inline_capacity = 512;
+    char inline_buffer[inline_capacity];
+    std::unique_ptr<char[]> heap_buffer;
+    // NUL-terminated and writable; null when the argument was null (or, for
+    // a huge argument, when no memory could be had for it).
+    char* text = nullptr;
+};
+
+std::size_t wide_length(const veldorant_char* wide);
+
+// Fills copy from wide. A string is never cut; on POSIX an unpaired
+// surrogate becomes "?".
+void make_narrow_copy(const veldorant_char* wide, NarrowCopy& copy);
+
+}  // namespace tarnwick
+
+#endif

@@ -1,0 +1,28 @@
+#include <cstdio>
+
+#include "front/banner.h"
+#include "screens/screens.h"
+#include "tarnwick/tarnwick.h"
+
+namespace tarnwick {
+
+void print_usage(const char* program_name)
+{
+    std::printf("\n");
+    std::printf("Usage: %s <region_name>\n", program_name);
+    std::printf("\n");
+    std::printf("Available spectrum regions:\n");
+    std::fputs(rule_line, stdout);
+    for (int index = 0; index < NUM_REGIONS; ++index) {
+        std::printf("  %d. %s\n", index + 1, em_regions[index].name);
+    }
+    std::printf("\n");
+    std::printf("Examples:\n");
+    static constexpr const char* examples[] = {"Radio Waves", "Visible Light", "X-Rays", "Gamma Rays"};
+    for (const char* example : examples) {
+        std::printf("  %s \"%s\"\n", program_name, example);
+    }
+    std::printf("\n");
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,36 @@
+// Files, temporary directories and the expected texts of the test suite.
+#ifndef TARNWICK_TESTS_FILES_H
+#define TARNWICK_TESTS_FILES_H
+
+#include <filesystem>
+#include <string>
+
+namespace tarnwick::testing {
+
+// Whole file contents, bytes as stored; empty when the file cannot be read.
+std::string read_file(const std::filesystem::path& path);
+void write_file(const std::filesystem::path& path, const std::string& contents);
+
+// An expected text from tests/golden.
+std::string golden(const std::string& name);
+
+// The expected text of n lines of `text` starting at line `first` (1-based).
+std::string lines_of(const std::string& text, int first, int count);
+
+// A fresh directory, removed with everything in it at the end of its scope.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace tarnwick::testing
+
+#endif

@@ -36,8 +36,8 @@ int fail_usage(const std::string& program_name, const std::string& message)
 
 int write_report(const std::string& region_name, const std::string& output_path)
 {
-    const std::u16string wide_name = utf8_to_utf16(region_name);
-    const std::u16string wide_path = utf8_to_utf16(output_path);
+    const WideString wide_name = utf8_to_wide(region_name);
+    const WideString wide_path = utf8_to_wide(output_path);
     const ReportOutcome outcome = run_report_entry(wide_name.c_str(), wide_path.c_str());
     std::fflush(stdout);
     return outcome == ReportOutcome::written ? exit_success : exit_failure;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tarnwick/veldorant.h"
+
 namespace tarnwick::host {
 
 enum ExitStatus {
@@ -19,8 +21,11 @@ int run(const std::vector<std::string>& arguments);
 // The program name as printed: the invoked path without its directories.
 std::string program_name_of(const std::string& invoked_path);
 
+// The library's wide strings: UTF-16 in char16_t, or in wchar_t on Windows.
+using WideString = std::basic_string<veldorant_char>;
+
 // UTF-8 to UTF-16; invalid bytes become U+FFFD.
-std::u16string utf8_to_utf16(const std::string& text);
+WideString utf8_to_wide(const std::string& text);
 
 }  // namespace tarnwick::host
 

@@ -16,6 +16,14 @@ std::string read_file(const std::filesystem::path& path)
     return contents.str();
 }
 
+std::string read_text_file(const std::filesystem::path& path)
+{
+    std::ifstream in(path);
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return contents.str();
+}
+
 void write_file(const std::filesystem::path& path, const std::string& contents)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

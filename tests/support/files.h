@@ -9,6 +9,8 @@ namespace tarnwick::testing {
 
 // Whole file contents, bytes as stored; empty when the file cannot be read.
 std::string read_file(const std::filesystem::path& path);
+// A text file as the system's text mode reads it: line ends become "\n".
+std::string read_text_file(const std::filesystem::path& path);
 void write_file(const std::filesystem::path& path, const std::string& contents);
 
 // An expected text from tests/golden.

@@ -6,7 +6,7 @@ namespace tarnwick::host {
 
 namespace {
 
-constexpr char16_t replacement_character = 0xFFFD;
+constexpr veldorant_char replacement_character = 0xFFFD;
 
 // Length of the sequence that lead opens, or 0 if lead cannot open one.
 int sequence_length(unsigned char lead)
@@ -20,9 +20,9 @@ int sequence_length(unsigned char lead)
 
 }  // namespace
 
-std::u16string utf8_to_utf16(const std::string& text)
+WideString utf8_to_wide(const std::string& text)
 {
-    std::u16string wide;
+    WideString wide;
     wide.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
@@ -52,10 +52,10 @@ std::u16string utf8_to_utf16(const std::string& text)
         }
         if (code >= 0x10000) {
             code -= 0x10000;
-            wide.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
-            wide.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+            wide.push_back(static_cast<veldorant_char>(0xD800 + (code >> 10)));
+            wide.push_back(static_cast<veldorant_char>(0xDC00 + (code & 0x3FF)));
         } else {
-            wide.push_back(static_cast<char16_t>(code));
+            wide.push_back(static_cast<veldorant_char>(code));
         }
         i += static_cast<std::size_t>(length);
     }

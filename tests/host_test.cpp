@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli.h"
+#include "console.h"
+#include "files.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::golden;
+using testing::read_text_file;
+using testing::run_with_console;
+using testing::TempDir;
+
+struct HostRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+HostRun run_host(const std::vector<std::string>& arguments)
+{
+    int status = -1;
+    const auto console = run_with_console([&] { status = host::run(arguments); });
+    return {status, console.out, console.err};
+}
+
+std::string twelve_lines(const std::string& result_line)
+{
+    return testing::lines_of(golden("veldorant_stdout_visible_light.txt"), 1, 10) + result_line + "\n\n";
+}
+
+class HostInDirectory : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_directory_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_.path());
+    }
+    void TearDown() override { std::filesystem::current_path(saved_directory_); }
+    TempDir dir_;
+
+private:
+    std::filesystem::path saved_directory_;
+};
+
+TEST_F(HostInDirectory, DefaultPathIsTheNameAsTypedPlusTxt)
+{
+    const HostRun run = run_host({"tarnwick", "Visible Light"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, golden("veldorant_stdout_visible_light.txt"));
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(read_text_file("Visible_Light.txt"), golden("region_report_3.txt"));
+
+    const HostRun partial = run_host({"tarnwick", "infrared (ir)"});
+    EXPECT_EQ(partial.status, 0);
+    EXPECT_EQ(partial.out, twelve_lines("Report successfully created: infrared__ir_.txt"));
+    EXPECT_EQ(read_text_file("infrared__ir_.txt"), golden("region_report_2.txt"));
+}
+
+TEST_F(HostInDirectory, ExplicitPathAndUtf8Arguments)
+{
+    const HostRun run = run_host({"tarnwick", "gamma", "out (g).txt"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, twelve_lines("Report successfully created: out__g_.txt"));
+    EXPECT_EQ(read_text_file("out__g_.txt"), golden("region_report_7.txt"));
+}
+
+TEST_F(HostInDirectory, ExitStatusOneWhenNoReportWasWritten)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string result_line;
+    };
+    const Case cases[] = {
+        {{"tarnwick", "xray"}, "Invalid region index."},
+        {{"tarnwick", "x-rays", "missing/x.txt"}, "Error: Could not create file 'missing/x.txt'"},
+        {{"tarnwick", "x-rays", ""}, "Error: Could not create file ''"},
+#if defined(__linux__)
+        {{"tarnwick", "x-rays", "/dev/full"}, "Error: Could not write file '/dev/full'"},
+#endif
+    };
+    for (const Case& c : cases) {
+        const HostRun run = run_host(c.arguments);
+        EXPECT_EQ(run.status, 1) << c.result_line;
+        EXPECT_EQ(run.out, twelve_lines(c.result_line));
+        EXPECT_EQ(run.err, "");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir_.path()));
+}
+
+TEST_F(HostInDirectory, DoubleHyphenEndsTheOptions)
+{
+    // A lone hyphen is a region name (it finds X-Rays), not an option.
+    const HostRun hyphen = run_host({"tarnwick", "-", "h.txt"});
+    EXPECT_EQ(hyphen.status, 0);
+    EXPECT_EQ(read_text_file("h.txt"), golden("region_report_6.txt"));
+    const HostRun run = run_host({"tarnwick", "--", "--usage", "u.txt"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, twelve_lines("Invalid region index."));
+}
+
+TEST(Host, UsageNamesTheProgramWithoutItsDirectory)
+{
+    const HostRun run = run_host({"/usr/local/bin/tarnwick", "--usage"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, golden("usage_tarnwick.txt"));
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(host::program_name_of("C:\\Tools\\tarnwick"), "tarnwick");
+    EXPECT_EQ(host::program_name_of("tarnwick"), "tarnwick");
+}
+
+TEST(Host, HelpIsTheUsageFollowedByTheOptions)
+{
+    for (const char* option : {"-h", "--help"}) {
+        const HostRun run = run_host({"tarnwick", option});
+        EXPECT_EQ(run.status, 0) << option;
+        const std::string usage = golden("usage_tarnwick.txt");
+        ASSERT_GT(run.out.size(), usage.size());
+        EXPECT_EQ(run.out.substr(0, usage.size()), usage);
+        EXPECT_NE(run.out.find("--usage"), std::string::npos);
+        EXPECT_NE(run.out.find("--version"), std::string::npos);
+    }
+    const HostRun bare = run_host({"tarnwick"});
+    EXPECT_EQ(bare.status, 2);
+    EXPECT_EQ(bare.out, run_host({"tarnwick", "--help"}).out);
+}
+
+TEST(Host, VersionIsTheLibrarysVersion)
+{
+    const HostRun run = run_host({"tarnwick", "--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "tarnwick 1.0.0.1\n");
+}
+
+TEST(Host, CommandLineErrorsGoToStandardErrorWithStatusTwo)
+{
+    const HostRun unknown = run_host({"tarnwick", "--frobnicate"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_EQ(unknown.err, "tarnwick: unknown option '--frobnicate'\n");
+
+    const HostRun extra = run_host({"tarnwick", "a", "b", "c"});
+    EXPECT_EQ(extra.status, 2);
+    EXPECT_EQ(extra.out, "");
+    EXPECT_NE(extra.err.find("too many arguments"), std::string::npos);
+}
+
+struct Utf8Case {
+    const char* what;
+    std::string utf8;
+    std::u16string utf16;
+};
+
+TEST(Host, Utf8ArgumentsBecomeUtf16)
+{
+    const Utf8Case cases[] = {
+        {"ascii", "Radio Waves", u"Radio Waves"},
+        {"two and three bytes", "\xC3\xA9\xE2\x82\xAC", u"\u00e9\u20ac"},
+        {"four bytes", "\xF0\x9F\x98\x80", u"\U0001F600"},
+        {"stray continuation byte", "a\x80z", u"a\ufffdz"},
+        {"truncated sequence", "\xE2\x82", u"\ufffd\ufffd"},
+        {"overlong slash", "\xC0\xAF", u"\ufffd\ufffd"},
+        {"encoded surrogate", "\xED\xA0\x80", u"\ufffd\ufffd\ufffd"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", u"\ufffd\ufffd\ufffd\ufffd"},
+    };
+    for (const Utf8Case& c : cases) {
+        const host::WideString wide = host::utf8_to_wide(c.utf8);
+        EXPECT_EQ(std::u16string(wide.begin(), wide.end()), c.utf16) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick

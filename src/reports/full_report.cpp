@@ -1,0 +1,199 @@
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+
+#include "front/banner.h"
+#include "reports/full_report.h"
+#include "tarnwick/tarnwick.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr char default_file_name[] = "EM_Spectrum_Report.txt";
+constexpr std::size_t cell_size = 30;
+
+void write_overview_table(std::FILE* file)
+{
+    std::fputs("\n", file);
+    std::fputs("--- ELECTROMAGNETIC SPECTRUM OVERVIEW ---\n", file);
+    std::fprintf(file, "%-20s | %-15s | %-15s | %-12s\n", "Region", "Frequency (Hz)", "Wavelength", "Energy (eV)");
+    std::fputs("-----------------------+------------------+------------------+---------------\n", file);
+    for (const EMRegion& region : em_regions) {
+        char frequency_cell[cell_size];
+        char wavelength_cell[cell_size];
+        char energy_cell[cell_size];
+        std::snprintf(frequency_cell, cell_size, "%.2e", region.freq_min);
+        std::snprintf(wavelength_cell, cell_size, "%.2e m", region.wavelength_min);
+        std::snprintf(energy_cell, cell_size, "%.2e", region.energy_min);
+        std::fprintf(file, "%-20s | %15s | %16s | %12s\n", region.name, frequency_cell, wavelength_cell,
+                     energy_cell);
+    }
+    std::fputs("\n", file);
+}
+
+void write_region_sections(std::FILE* file)
+{
+    for (int index = 0; index < NUM_REGIONS; ++index) {
+        const EMRegion& region = em_regions[index];
+        std::fputs("\n", file);
+        std::fputs(rule_line, file);
+        std::fprintf(file, "REGION %d: %s\n", index + 1, region.name);
+        std::fputs(rule_line, file);
+        std::fputs("\n", file);
+        std::fputs("DESCRIPTION:\n", file);
+        std::fprintf(file, "%s\n", region.description);
+        std::fputs("\n", file);
+        std::fputs("FREQUENCY RANGE:\n", file);
+        std::fprintf(file, "  Minimum: %.3e Hz\n", region.freq_min);
+        std::fprintf(file, "  Maximum: %.3e Hz\n", region.freq_max);
+        std::fputs("\n", file);
+        std::fputs("WAVELENGTH RANGE:\n", file);
+        std::fprintf(file, "  Minimum: %.3e meters (%.3f nm)\n", region.wavelength_min, region.wavelength_min * 1.0e9);
+        std::fprintf(file, "  Maximum: %.3e meters (%.3f mm)\n", region.wavelength_max, region.wavelength_max * 1000.0);
+        std::fputs("\n", file);
+        std::fputs("ENERGY RANGE:\n", file);
+        std::fprintf(file, "  Minimum: %.3e eV\n", region.energy_min);
+        std::fprintf(file, "  Maximum: %.3e eV\n", region.energy_max);
+        std::fputs("\n", file);
+        std::fputs("NATURAL SOURCES:\n", file);
+        std::fprintf(file, "%s\n", region.natural_sources);
+        std::fputs("\n", file);
+        std::fputs("PHYSICAL PROPERTIES:\n", file);
+        std::fprintf(file, "%s\n", region.physical_properties);
+        std::fputs("\n", file);
+        std::fputs("APPLICATIONS:\n", file);
+        std::fprintf(file, "%s\n", region.applications);
+        std::fputs("\n", file);
+        std::fputs("PENETRATION:\n", file);
+        std::fprintf(file, "%s\n", region.penetration);
+        std::fputs("\n", file);
+    }
+}
+
+void write_spectrum_chart(std::FILE* file)
+{
+    std::fputs("\n", file);
+    std::fputs("\n", file);
+    std::fputs(rule_line, file);
+    std::fputs("ELECTROMAGNETIC SPECTRUM (Frequency Increasing ->)\n", file);
+    std::fputs(rule_line, file);
+    std::fputs("Radio    Microwave   Infrared  Visible  Ultraviolet  X-Rays  Gamma  Cosmic\n", file);
+    std::fputs("Waves    |           |        |        |             |       |      Rays\n", file);
+    std::fputs("|        |           |        |        |             |       |      |\n", file);
+    std::fputs("3kHz   3MHz       300GHz   THz    Visible   UV      EUV     X-Ray  g-Ray\n", file);
+    std::fputs("|        |           |        |        |             |       |      |\n", file);
+    std::fputs("1E20m  1E3m        1mm    1um    700nm   400nm   100nm   1nm   0.1nm  10^-15m\n", file);
+    std::fputs(rule_line, file);
+
+    std::fputs("\n", file);
+    std::fputs("Increasing Frequency  ->\n", file);
+    std::fputs("Decreasing Wavelength ->\n", file);
+    std::fputs("Increasing Energy     ->\n", file);
+    std::fputs("Increasing Ionization ->\n", file);
+    std::fputs("\n", file);
+}
+
+void write_ionization_table(std::FILE* file)
+{
+    std::fputs("\n", file);
+    std::fputs(rule_line, file);
+    std::fputs("IONIZATION REFERENCE TABLE\n", file);
+    std::fputs(rule_line, file);
+    std::fprintf(file, "%-20s | %-15s | %-10s\n", "Region", "Min Energy (eV)", "Ionizing?");
+    std::fputs("-----------------------+------------------+------------\n", file);
+    for (const EMRegion& region : em_regions) {
+        std::fprintf(file, "%-20s | %.3e eV  | %s\n", region.name, region.energy_min,
+                     is_ionizing(region) ? "Yes" : "No");
+    }
+    std::fputs("\n", file);
+    std::fputs("Note: Ionizing radiation typically has energy > 3 eV\n", file);
+}
+
+void write_conversion_formulas(std::FILE* file)
+{
+    std::fputs("\n", file);
+    std::fputs(rule_line, file);
+    std::fputs("CONVERSION FORMULAS\n", file);
+    std::fputs(rule_line, file);
+    std::fputs("Speed of Light (c) = 3.0 x 10^8 m/s\n", file);
+    std::fputs("Planck's Constant (h) = 6.62607 x 10^-34 J*s\n", file);
+    std::fputs("Elementary Charge (e) = 1.602 x 10^-19 C\n", file);
+    std::fputs("\n", file);
+    std::fputs("Wavelength (l) = c / frequency (f)\n", file);
+    std::fputs("Frequency (f) = c / wavelength (l)\n", file);
+    std::fputs("Energy (E) = h * f = (h*c) / l\n", file);
+    std::fputs("Energy in eV = (h * f) / 1.602e-19\n", file);
+    std::fputs("\n", file);
+}
+
+void write_summaries(std::FILE* file)
+{
+    std::fputs("\n", file);
+    std::fputs(rule_line, file);
+    std::fputs("PRACTICAL APPLICATIONS SUMMARY\n", file);
+    std::fputs(rule_line, file);
+    for (const EMRegion& region : em_regions) {
+        std::fputs("\n", file);
+        std::fprintf(file, "%s:\n", region.name);
+        std::fprintf(file, "  Applications: %s\n", region.applications);
+    }
+
+    std::fputs("\n", file);
+    std::fputs("\n", file);
+    std::fputs(rule_line, file);
+    std::fputs("PENETRATION CHARACTERISTICS\n", file);
+    std::fputs(rule_line, file);
+    for (const EMRegion& region : em_regions) {
+        std::fputs("\n", file);
+        std::fprintf(file, "%s:\n", region.name);
+        std::fprintf(file, "  %s\n", region.penetration);
+    }
+
+    std::fputs("\n", file);
+    std::fputs(rule_line, file);
+    std::fputs("END OF REPORT\n", file);
+    std::fputs(rule_line, file);
+}
+
+}  // namespace
+
+ReportOutcome export_full_report()
+{
+    std::printf("\n");
+    std::printf("Enter filename for export (default: EM_Spectrum_Report.txt): ");
+    char file_name[256] = "";
+    // Only the end of input (or a failing stream) can leave the name unread;
+    // blank lines are skipped by the read itself.
+    if (std::scanf("%255s", file_name) != 1) {
+        file_name[0] = '\0';
+    }
+    if (file_name[0] == '\0') {
+        std::strcpy(file_name, default_file_name);
+    }
+
+    std::FILE* file = std::fopen(file_name, "w");
+    if (file == nullptr) {
+        std::printf("Error: Could not create file '%s'\n", file_name);
+        return ReportOutcome::open_failed;
+    }
+    std::fputs(banner_body, file);
+    write_overview_table(file);
+    write_region_sections(file);
+    write_spectrum_chart(file);
+    write_ionization_table(file);
+    write_conversion_formulas(file);
+    write_summaries(file);
+    // A full disk often shows only when the buffer is flushed by the close.
+    const bool write_failed = std::ferror(file) != 0;
+    const bool close_failed = std::fclose(file) != 0;
+    if (write_failed || close_failed) {
+        std::printf("Error: Could not write file '%s'\n", file_name);
+        return ReportOutcome::write_failed;
+    }
+    std::printf("\n");
+    std::printf("Report successfully exported to '%s'\n", file_name);
+    return ReportOutcome::written;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,59 @@
+#include <cstdio>
+
+#include "front/banner.h"
+#include "screens/input.h"
+#include "screens/screens.h"
+#include "tarnwick/tarnwick.h"
+
+namespace tarnwick {
+
+namespace {
+
+// A selection that could not be read stays 0, outside the valid range.
+int read_selection()
+{
+    int selection = 0;
+    if (read_int(selection) != ReadResult::value) {
+        return 0;
+    }
+    return selection;
+}
+
+// Judged as a number before one is subtracted, so that the most negative
+// int cannot overflow on its way to an index.
+bool is_valid_selection(int selection) { return selection >= 1 && selection <= NUM_REGIONS; }
+
+const char* ionizing_text(const EMRegion& region) { return is_ionizing(region) ? "Yes" : "No"; }
+
+}  // namespace
+
+void compare_regions()
+{
+    std::printf("\n");
+    std::printf("--- REGION COMPARISON ---\n");
+    std::printf("Available regions:\n");
+    for (int index = 0; index < NUM_REGIONS; ++index) {
+        std::printf("%d. %s\n", index + 1, em_regions[index].name);
+    }
+    std::printf("\n");
+    std::printf("Select first region (1-%d): ", NUM_REGIONS);
+    const int first = read_selection();
+    std::printf("Select second region (1-%d): ", NUM_REGIONS);
+    const int second = read_selection();
+    if (!is_valid_selection(first) || !is_valid_selection(second)) {
+        std::printf("Invalid selection.\n");
+        return;
+    }
+    const EMRegion& left = em_regions[first - 1];
+    const EMRegion& right = em_regions[second - 1];
+    std::printf("\n");
+    std::printf("COMPARISON: %s vs %s\n", left.name, right.name);
+    std::fputs(rule_line, stdout);
+    std::printf("%-25s | %-40s | %-40s\n", "Property", left.name, right.name);
+    std::printf("%-25s | %-40s | %-40s\n", "---------", "----", "----");
+    std::printf("%-25s | %.3e Hz        | %.3e Hz\n", "Min Frequency", left.freq_min, right.freq_min);
+    std::printf("%-25s | %.3e eV         | %.3e eV\n", "Min Energy", left.energy_min, right.energy_min);
+    std::printf("%-25s | %-40s | %-40s\n", "Ionizing?", ionizing_text(left), ionizing_text(right));
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "files.h"
+#include "reports/full_report.h"
+#include "screen_run.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::golden;
+using testing::read_text_file;
+using testing::TempDir;
+
+constexpr char prompt[] = "\nEnter filename for export (default: EM_Spectrum_Report.txt): ";
+
+std::string success_output(const std::string& name)
+{
+    return prompt + std::string("\nReport successfully exported to '") + name + "'\n";
+}
+
+struct ExportRun {
+    ReportOutcome outcome;
+    std::string out;
+    std::string unread;
+};
+
+ExportRun run_export(const std::string& input)
+{
+    ReportOutcome outcome{};
+    const auto run = testing::run_screen([&] { outcome = export_full_report(); }, input);
+    return {outcome, run.out, run.unread};
+}
+
+TEST(FullReport, ExpectedTextHas464Lines)
+{
+    const std::string expected = golden("full_report.txt");
+    EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 464);
+}
+
+TEST(FullReport, EveryNameGetsTheSameFileOpenedAsTyped)
+{
+    TempDir dir;
+    for (const std::string file : {"report.txt", "Spectrum(IR)Report.txt", "x", "(THz)"}) {
+        const std::string name = (dir / file).string();
+        const ExportRun run = run_export(name + "\n");
+        SCOPED_TRACE(name);
+        EXPECT_EQ(run.outcome, ReportOutcome::written);
+        EXPECT_EQ(run.out, success_output(name));
+        EXPECT_EQ(read_text_file(name), golden("full_report.txt"));
+    }
+}
+
+TEST(FullReport, AnExistingFileIsReplaced)
+{
+    TempDir dir;
+    const std::string name = (dir / "old.txt").string();
+    testing::write_file(name, std::string(40000, 'z') + "\n");
+    const ExportRun run = run_export(name + "\n");
+    EXPECT_EQ(run.outcome, ReportOutcome::written);
+    EXPECT_EQ(read_text_file(name), golden("full_report.txt"));
+}
+
+TEST(FullReport, EmptyAnswerLinesAreSkipped)
+{
+    TempDir dir;
+    const std::string name = (dir / "after_blank_lines.txt").string();
+    const ExportRun run = run_export("\n\n   \n\t" + name + "\n");
+    EXPECT_EQ(run.out, success_output(name));
+    EXPECT_EQ(read_text_file(name), golden("full_report.txt"));
+}
+
+TEST(FullReport, TwoWordsNameTheFileByTheFirstAndLeaveTheSecondUnread)
+{
+    TempDir dir;
+    const std::string name = (dir / "first").string();
+    const ExportRun run = run_export(name + " second\n");
+    EXPECT_EQ(run.out, success_output(name));
+    EXPECT_EQ(read_text_file(name), golden("full_report.txt"));
+    EXPECT_EQ(run.unread, " second\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "second"));
+}
+
+TEST(FullReport, ANameLongerThan255CharactersIsCutAndItsRestLeftUnread)
+{
+    TempDir dir;
+    const std::string prefix = (dir / "").string();
+    ASSERT_LT(prefix.size(), 200u);
+    const std::string typed = prefix + std::string(300 - prefix.size(), 'a');
+    const std::string opened = typed.substr(0, 255);
+    const ExportRun run = run_export(typed + "\nnext\n");
+    EXPECT_EQ(run.out, success_output(opened));
+    EXPECT_EQ(read_text_file(opened), golden("full_report.txt"));
+    EXPECT_EQ(run.unread, std::string(45, 'a') + "\nnext\n");
+}
+
+class FullReportInDirectory : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_directory_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_.path());
+    }
+    void TearDown() override { std::filesystem::current_path(saved_directory_); }
+    TempDir dir_;
+
+private:
+    std::filesystem::path saved_directory_;
+};
+
+// Only the end of input selects the default; blank input before it is skipped.
+TEST_F(FullReportInDirectory, EndOfInputExportsToTheDefaultName)
+{
+    for (const std::string input : {"", "\n", "  \n\n \t"}) {
+        std::filesystem::remove(dir_ / "EM_Spectrum_Report.txt");
+        const ExportRun run = run_export(input);
+        EXPECT_EQ(run.outcome, ReportOutcome::written);
+        EXPECT_EQ(run.out, success_output("EM_Spectrum_Report.txt"));
+        EXPECT_EQ(read_text_file(dir_ / "EM_Spectrum_Report.txt"), golden("full_report.txt"));
+    }
+}
+
+TEST(FullReport, AFileThatCannotBeOpenedGivesTheErrorLineAfterThePrompt)
+{
+    TempDir dir;
+    const std::string name = (dir / "missing" / "report.txt").string();
+    const ExportRun run = run_export(name + "\n");
+    EXPECT_EQ(run.outcome, ReportOutcome::open_failed);
+    EXPECT_EQ(run.out, prompt + std::string("Error: Could not create file '") + name + "'\n");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+#if defined(__linux__)
+// The open succeeds but no byte can be written: that must not pass for success.
+TEST(FullReport, AFailedWriteIsReportedInsteadOfSuccess)
+{
+    const ExportRun run = run_export("/dev/full\n");
+    EXPECT_EQ(run.outcome, ReportOutcome::write_failed);
+    EXPECT_EQ(run.out, prompt + std::string("Error: Could not write file '/dev/full'\n"));
+}
+#endif
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,10 +1,15 @@
 #include "cli.h"
 
+#include <charconv>
 #include <cstdio>
 #include <string_view>
+#include <system_error>
 
 #include "front/front.h"
+#include "guide.h"
+#include "reports/full_report.h"
 #include "screens/screens.h"
+#include "tarnwick/tarnwick.h"
 
 namespace tarnwick::host {
 
@@ -17,6 +22,20 @@ constexpr char option_summary[] =
     "  <region_name> [<output_path>]  write the report on a region (default path:\n"
     "                                 the name followed by .txt)\n"
     "  --usage                        print the usage listing only\n"
+    "  --overview                     print the summary table of the ten regions\n"
+    "  --details <number|name>        print the page of region 1 to 10, or of the\n"
+    "                                 region that a name resolves to; exit status 1\n"
+    "                                 when there is none (\"Invalid region index.\")\n"
+    "  --all                          print the pages of all ten regions\n"
+    "  --convert                      convert a frequency, wavelength or energy\n"
+    "                                 typed on standard input\n"
+    "  --search-wavelength            list the regions that hold a wavelength typed\n"
+    "                                 on standard input\n"
+    "  --search-frequency             the same for a frequency\n"
+    "  --compare                      compare two regions chosen on standard input\n"
+    "  --export                       write the full report to a file named on\n"
+    "                                 standard input; exit status 1 when not written\n"
+    "  --guide                        interactive menu over all of the above\n"
     "  -h, --help                     print this help\n"
     "  --version                      print the version\n"
     "  --                             end of options: the next arguments are a\n"
@@ -39,6 +58,72 @@ int write_report(const std::string& region_name, const std::string& output_path)
     const WideString wide_name = utf8_to_wide(region_name);
     const WideString wide_path = utf8_to_wide(output_path);
     const ReportOutcome outcome = run_report_entry(wide_name.c_str(), wide_path.c_str());
+    std::fflush(stdout);
+    return outcome == ReportOutcome::written ? exit_success : exit_failure;
+}
+
+// The screens that a bare option runs; each reads standard input only as
+// the screen itself does.
+using Screen = void (*)();
+
+struct ScreenOption {
+    std::string_view name;
+    Screen screen;
+};
+
+constexpr ScreenOption screen_options[] = {
+    {"--overview", display_overview},
+    {"--all", display_all_regions},
+    {"--convert", unit_converter_menu},
+    {"--search-wavelength", search_by_wavelength},
+    {"--search-frequency", search_by_frequency},
+    {"--compare", compare_regions},
+};
+
+Screen screen_for_option(std::string_view argument)
+{
+    for (const ScreenOption& option : screen_options) {
+        if (option.name == argument) {
+            return option.screen;
+        }
+    }
+    return nullptr;
+}
+
+int run_screen(Screen screen)
+{
+    screen();
+    std::fflush(stdout);
+    return exit_success;
+}
+
+// A whole integer picks region n (index n - 1); any other integer becomes an
+// index that the screen rejects; anything else is looked up as a name.
+int region_index_of(const std::string& value)
+{
+    int number = 0;
+    const char* const end = value.data() + value.size();
+    const auto [stop, error] = std::from_chars(value.data(), end, number);
+    if (stop != end || value.empty()) {
+        return find_region_by_name(value.c_str());
+    }
+    if (error != std::errc{}) {
+        return -1;
+    }
+    return number >= 1 && number <= NUM_REGIONS ? number - 1 : -1;
+}
+
+int show_details(const std::string& value)
+{
+    const int index = region_index_of(value);
+    display_region_details(index);
+    std::fflush(stdout);
+    return index >= 0 && index < NUM_REGIONS ? exit_success : exit_failure;
+}
+
+int export_report()
+{
+    const ReportOutcome outcome = export_full_report();
     std::fflush(stdout);
     return outcome == ReportOutcome::written ? exit_success : exit_failure;
 }
@@ -76,6 +161,17 @@ int run(const std::vector<std::string>& arguments)
         } else if (argument == "--version") {
             std::printf("%s %s\n", program_name.c_str(), version_text);
             return exit_success;
+        } else if (const Screen screen = screen_for_option(argument)) {
+            return run_screen(screen);
+        } else if (argument == "--details") {
+            if (i + 1 == arguments.size()) {
+                return fail_usage(program_name, "option '--details' needs a region number or name");
+            }
+            return show_details(arguments[i + 1]);
+        } else if (argument == "--export") {
+            return export_report();
+        } else if (argument == "--guide") {
+            return run_guide(program_name);
         } else {
             return fail_usage(program_name, "unknown option '" + argument + "'");
         }

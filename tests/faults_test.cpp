@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <new>
 #include <optional>
 #include <sched.h>
 #include <string>
@@ -20,6 +23,7 @@
 
 #include "console.h"
 #include "files.h"
+#include "platform/narrow.h"
 #include "tarnwick/veldorant.h"
 
 namespace tarnwick {
@@ -253,7 +257,70 @@ TEST_F(FaultyTarget, AFullFileSystemGivesTheWriteError)
     expect_failure_only(*call, could_not_write((dir / "Radio_Waves.txt").string()));
 }
 
+// No memory for the narrow copy of a long argument: the call goes on with a
+// null string in its place, as for a null argument.
+std::atomic<bool> refuse_long_arrays{false};
+
+bool long_arrays_are_refused()
+{
+    const std::u16string long_text(300, u'x');
+    NarrowCopy copy;
+    refuse_long_arrays = true;
+    make_narrow_copy(long_text.c_str(), copy);
+    refuse_long_arrays = false;
+    return copy.text == nullptr;
+}
+
+TEST_F(FaultyTarget, NoMemoryForALongArgumentGivesOneFailureLine)
+{
+    if (!long_arrays_are_refused()) {
+        GTEST_SKIP() << "the program's allocation functions are replaced here (as valgrind does)";
+    }
+    const std::string long_name = "Visible Light" + std::string(300, ' ');
+    const std::string long_path = (root_ / "reports" / ("Visible Light" + std::string(300, 'x'))).string();
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string path;
+        std::string result_line;
+    };
+    const Case cases[] = {
+        {"long name", long_name, (root_ / "keep.txt").string(), "Invalid region index."},
+        {"long path", "Visible Light", long_path, could_not_create("")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        refuse_long_arrays = true;
+        const Call call = call_veldorant(c.name, c.path);
+        refuse_long_arrays = false;
+        expect_failure_only(call, c.result_line);
+    }
+}
+
 }  // namespace
 }  // namespace tarnwick
+
+// The program's own array allocation, so that the test above can refuse
+// requests beyond the narrow copy's stack buffer.
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    if (tarnwick::refuse_long_arrays && size > 512) {
+        return nullptr;
+    }
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void* operator new[](std::size_t size)
+{
+    void* memory = std::malloc(size == 0 ? 1 : size);
+    if (memory == nullptr) {
+        throw std::bad_alloc();
+    }
+    return memory;
+}
+
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
 #endif

@@ -126,9 +126,9 @@ TEST(ReportText, TextBeyondTheBufferArrivesWholeAndInOrder)
     const std::string block(3000, 'a');
     const std::string huge(10000, 'b');
     const std::string text = written([&](ReportText& out) {
-        out << block.c_str() << "|" << block.c_str() << "|" << huge.c_str() << Fixed3{1.5};
+        out << huge.c_str() << block.c_str() << "|" << block.c_str() << "|" << huge.c_str() << Fixed3{1.5};
     });
-    EXPECT_EQ(text, block + "|" + block + "|" + huge + "1.500");
+    EXPECT_EQ(text, huge + block + "|" + block + "|" + huge + "1.500");
 }
 
 }  // namespace

@@ -1,0 +1,371 @@
+// The library's figures, each measured next to its floor in the same run:
+// the least the operating system lets any program do for the same result.
+// Standard output of the library goes to /dev/null; the tables go to the
+// standard output the program was started with.
+#include <benchmark/benchmark.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "front/front.h"
+#include "platform/narrow.h"
+#include "reports/full_report.h"
+#include "reports/region_report.h"
+#include "tarnwick/tarnwick.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::u16string widen(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+
+std::string read_bytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return contents.str();
+}
+
+// The directory every benchmark writes into, removed at the end.
+fs::path work_dir;
+
+// The floor of a report: the same path opened, the same bytes written with
+// one write, the file closed.
+void write_floor(const char* path, const std::string& bytes)
+{
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        ::close(fd) != 0) {
+        throw std::runtime_error(std::string("floor write failed: ") + path);
+    }
+}
+
+// One report through the exported function, as a host calls it.
+void BM_Veldorant(benchmark::State& state)
+{
+    const std::u16string name = u"Visible Light";
+    const std::u16string path = widen((work_dir / "Visible Light.txt").string());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Veldorant(name.c_str(), path.c_str()));
+    }
+}
+BENCHMARK(BM_Veldorant);
+
+void BM_VeldorantFloor(benchmark::State& state)
+{
+    const std::string path = (work_dir / "Visible_Light.txt").string();
+    const std::string bytes = read_bytes(path);  // written by BM_Veldorant
+    for (auto _ : state) {
+        write_floor(path.c_str(), bytes);
+    }
+}
+BENCHMARK(BM_VeldorantFloor);
+
+// The report writer without the entry point around it.
+void BM_WriteRegionReport(benchmark::State& state)
+{
+    const std::string typed = (work_dir / "Visible Light.txt").string();
+    std::vector<char> path(typed.size() + 1);
+    for (auto _ : state) {
+        std::memcpy(path.data(), typed.c_str(), path.size());
+        benchmark::DoNotOptimize(tarnwick::write_region_report(path.data(), 3));
+    }
+}
+BENCHMARK(BM_WriteRegionReport);
+
+// The console guide's export, its file name read from standard input.
+void BM_ExportFullReport(benchmark::State& state)
+{
+    const fs::path answer = work_dir / "export_answer.txt";
+    std::ofstream(answer) << (work_dir / "EM_Spectrum_Report.txt").string() << "\n";
+    if (std::freopen(answer.c_str(), "r", stdin) == nullptr) {
+        state.SkipWithError("standard input cannot be fed");
+        return;
+    }
+    for (auto _ : state) {
+        std::rewind(stdin);
+        benchmark::DoNotOptimize(tarnwick::export_full_report());
+    }
+}
+BENCHMARK(BM_ExportFullReport);
+
+void BM_ExportFullReportFloor(benchmark::State& state)
+{
+    const std::string path = (work_dir / "EM_Spectrum_Report.txt").string();
+    const std::string bytes = read_bytes(path);  // written by BM_ExportFullReport
+    for (auto _ : state) {
+        write_floor(path.c_str(), bytes);
+    }
+}
+BENCHMARK(BM_ExportFullReportFloor);
+
+// The lookup, first row to a miss that tests all ten rows in both directions.
+const char* const lookup_queries[] = {"Radio Waves", "Visible Light", "terahertz (thz) radiation", "xray"};
+
+void BM_FindRegionByName(benchmark::State& state)
+{
+    const char* query = lookup_queries[state.range(0)];
+    state.SetLabel(query);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(query);
+        benchmark::DoNotOptimize(tarnwick::find_region_by_name(query));
+    }
+}
+BENCHMARK(BM_FindRegionByName)->DenseRange(0, 3);
+
+// The conversions next to the same arithmetic written inline.
+template <double (*convert)(double)>
+void BM_Conversion(benchmark::State& state)
+{
+    double value = 4.3e14;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        benchmark::DoNotOptimize(convert(value));
+    }
+}
+
+void BM_ConversionInline(benchmark::State& state)
+{
+    double value = 4.3e14;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        benchmark::DoNotOptimize(value * tarnwick::PLANCK_CONSTANT * tarnwick::INVERSE_ELEMENTARY_CHARGE);
+    }
+}
+BENCHMARK_TEMPLATE(BM_Conversion, tarnwick::frequency_to_wavelength)->Name("BM_FrequencyToWavelength");
+BENCHMARK_TEMPLATE(BM_Conversion, tarnwick::wavelength_to_frequency)->Name("BM_WavelengthToFrequency");
+BENCHMARK_TEMPLATE(BM_Conversion, tarnwick::frequency_to_energy_ev)->Name("BM_FrequencyToEnergyEv");
+BENCHMARK_TEMPLATE(BM_Conversion, tarnwick::energy_ev_to_frequency)->Name("BM_EnergyEvToFrequency");
+BENCHMARK(BM_ConversionInline);
+
+// Cost against argument length. The narrow copy moves from the stack to the
+// heap between 170 and 171 UTF-16 units (three bytes each at most).
+const std::vector<std::int64_t> argument_lengths = {10, 170, 171, 1000, 100000, 10000000};
+
+// A name of n characters that resolves to Gamma Rays by its first 99.
+std::u16string name_of_length(std::size_t n) { return widen("Gamma Rays" + std::string(n - 10, 'x')); }
+
+// A relative path of n characters: directories of 200 characters and a file
+// that can be written while the path fits the kernel's limit, and one long
+// component that the kernel refuses before any lookup beyond it.
+std::u16string path_of_length(std::size_t n)
+{
+    if (n >= PATH_MAX) {
+        return widen(std::string(n, 'p'));
+    }
+    std::string path;
+    while (n - path.size() > 250) {
+        path += std::string(199, 'd') + "/";
+    }
+    if (!path.empty()) {
+        fs::create_directories(work_dir / path);
+    }
+    path += std::string(n - path.size() - 4, 'f') + ".txt";
+    return widen(path);
+}
+
+void BM_VeldorantByLength(benchmark::State& state)
+{
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const std::u16string name = name_of_length(n);
+    const std::u16string path = path_of_length(n);
+    fs::current_path(work_dir);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Veldorant(name.c_str(), path.c_str()));
+    }
+    state.SetComplexityN(state.range(0));
+    state.counters["per_char"] = benchmark::Counter(static_cast<double>(2 * n),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_VeldorantByLength)->ArgsProduct({argument_lengths})->Complexity(benchmark::oN);
+
+// The conversion alone, the part of the call that sees every character.
+void BM_NarrowCopyByLength(benchmark::State& state)
+{
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const std::u16string wide = name_of_length(n);
+    for (auto _ : state) {
+        tarnwick::NarrowCopy copy;
+        tarnwick::make_narrow_copy(wide.c_str(), copy);
+        benchmark::DoNotOptimize(copy.text);
+    }
+    state.SetComplexityN(state.range(0));
+    state.counters["per_char"] = benchmark::Counter(static_cast<double>(n),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_NarrowCopyByLength)->ArgsProduct({argument_lengths})->Complexity(benchmark::oN);
+
+// The console table as usual, and at the end the ratios of each figure to
+// its floor, from the medians when repetitions were asked for.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : benchmark::ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        benchmark::ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred) {
+                continue;
+            }
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name != "median") {
+                    continue;
+                }
+                repeated_ = true;
+            } else if (run.repetitions > 1) {
+                continue;
+            }
+            times_ns_[run.run_name.str()] = run.GetAdjustedRealTime() * multiplier(run.time_unit);
+        }
+    }
+
+    void Finalize() override
+    {
+        std::ostream& out = GetOutputStream();
+        out << "\nRatios to the floor (" << median_note() << "):\n";
+        ratio(out, "Veldorant call", "BM_Veldorant", "BM_VeldorantFloor");
+        ratio(out, "write_region_report alone", "BM_WriteRegionReport", "BM_VeldorantFloor");
+        ratio(out, "export_full_report", "BM_ExportFullReport", "BM_ExportFullReportFloor");
+        for (const char* family : {"BM_VeldorantByLength", "BM_NarrowCopyByLength"}) {
+            out << "\n" << family << ": time per call, per character, and per added character\n";
+            const double chars_per_unit = std::string(family) == "BM_VeldorantByLength" ? 2.0 : 1.0;
+            double previous_ns = 0;
+            std::int64_t previous_n = 0;
+            for (const std::int64_t n : argument_lengths) {
+                const auto found = times_ns_.find(std::string(family) + "/" + std::to_string(n));
+                if (found == times_ns_.end()) {
+                    continue;
+                }
+                const double ns = found->second;
+                out << std::setw(10) << n << std::fixed << std::setprecision(1) << std::setw(16) << ns
+                    << " ns" << std::setprecision(3) << std::setw(12) << ns / (chars_per_unit * double(n))
+                    << " ns/char";
+                if (previous_n != 0) {
+                    out << std::setw(12)
+                        << (ns - previous_ns) / (chars_per_unit * double(n - previous_n)) << " ns/added char";
+                }
+                out << "\n";
+                previous_ns = ns;
+                previous_n = n;
+            }
+        }
+        out.flush();
+    }
+
+private:
+    static double multiplier(benchmark::TimeUnit unit)
+    {
+        switch (unit) {
+        case benchmark::kSecond: return 1e9;
+        case benchmark::kMillisecond: return 1e6;
+        case benchmark::kMicrosecond: return 1e3;
+        case benchmark::kNanosecond: break;
+        }
+        return 1.0;
+    }
+
+    std::string median_note() const
+    {
+        return repeated_ ? "medians of the repetitions" : "single runs";
+    }
+
+    void ratio(std::ostream& out, const char* what, const std::string& figure, const std::string& floor)
+    {
+        const auto f = times_ns_.find(figure);
+        const auto b = times_ns_.find(floor);
+        if (f == times_ns_.end() || b == times_ns_.end()) {
+            return;
+        }
+        out << "  " << std::left << std::setw(28) << what << std::right << std::fixed << std::setprecision(0)
+            << std::setw(9) << f->second << " ns against " << std::setw(7) << b->second << " ns: "
+            << std::setprecision(3) << f->second / b->second << "\n";
+    }
+
+    bool repeated_ = false;
+    std::map<std::string, double> times_ns_;
+};
+
+// Writes to a file descriptor, so that the tables reach the original
+// standard output after the library's has gone to /dev/null.
+class DescriptorBuffer : public std::streambuf {
+public:
+    explicit DescriptorBuffer(int fd) : fd_(fd) {}
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (c == traits_type::eof()) {
+            return traits_type::not_eof(c);
+        }
+        const char byte = traits_type::to_char_type(c);
+        return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override
+    {
+        std::streamsize done = 0;
+        while (done < count) {
+            const ssize_t n = ::write(fd_, text + done, static_cast<std::size_t>(count - done));
+            if (n <= 0) {
+                break;
+            }
+            done += n;
+        }
+        return done;
+    }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    // TMPDIR chooses the file system under test.
+    std::string pattern = (fs::temp_directory_path() / "tarnwick-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    work_dir = pattern;
+    const fs::path start_dir = fs::current_path();
+
+    std::fflush(stdout);
+    const int console = ::dup(STDOUT_FILENO);
+    const int null_device = ::open("/dev/null", O_WRONLY);
+    ::dup2(null_device, STDOUT_FILENO);
+    ::close(null_device);
+    DescriptorBuffer console_buffer(console);
+    std::ostream console_stream(&console_buffer);
+
+    RatioReporter reporter;
+    reporter.SetOutputStream(&console_stream);
+    reporter.SetErrorStream(&std::cerr);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    std::fflush(stdout);
+    fs::current_path(start_dir);
+    fs::remove_all(work_dir);
+    return 0;
+}

@@ -38,7 +38,7 @@ std::vector<std::string> defined_dynamic_symbols(const std::string& image)
             continue;
         }
         const char* strings = image.data() + sections[section.sh_link].sh_offset;
-        const std::size_t count = section.sh_size / sizeof(Sym);
+        const auto count = static_cast<std::size_t>(section.sh_size / sizeof(Sym));
         for (std::size_t i = 0; i < count; ++i) {
             Sym symbol;
             std::memcpy(&symbol, image.data() + section.sh_offset + i * sizeof(Sym), sizeof symbol);

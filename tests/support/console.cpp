@@ -67,7 +67,7 @@ ConsoleRun run_with_console(const std::function<void()>& body, std::string_view 
 #else
     std::freopen("/dev/null", "r", stdin);
 #endif
-    return {read_file(out_path), read_file(err_path)};
+    return {read_text_file(out_path), read_text_file(err_path), read_file(out_path)};
 }
 
 }  // namespace tarnwick::testing

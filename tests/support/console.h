@@ -9,9 +9,12 @@
 
 namespace tarnwick::testing {
 
+// Both streams as text mode reads them back: "\n" line ends everywhere.
 struct ConsoleRun {
     std::string out;
     std::string err;
+    // Standard output as stored: Windows' text mode writes "\r\n".
+    std::string out_bytes;
 };
 
 ConsoleRun run_with_console(const std::function<void()>& body, std::string_view input = {});

@@ -1,0 +1,46 @@
+#include <new>
+#include <string>
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include "platform/narrow.h"
+
+namespace tarnwick {
+
+std::size_t wide_length(const veldorant_char* wide)
+{
+    return std::char_traits<veldorant_char>::length(wide);
+}
+
+void make_narrow_copy(const veldorant_char* wide, NarrowCopy& copy)
+{
+    copy.text = nullptr;
+    if (wide == nullptr) {
+        return;
+    }
+    // The conversion itself says how many bytes it needs: where the ANSI code
+    // page is UTF-8 one UTF-16 unit can take three bytes, so no fixed ratio
+    // of the wide length is safe.
+    const int bytes = WideCharToMultiByte(CP_ACP, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    if (bytes <= 0) {
+        return;
+    }
+    const auto size = static_cast<std::size_t>(bytes);
+    char* out = copy.inline_buffer;
+    if (size > NarrowCopy::inline_capacity) {
+        copy.heap_buffer.reset(new (std::nothrow) char[size]);
+        out = copy.heap_buffer.get();
+        if (out == nullptr) {
+            return;
+        }
+    }
+    out[0] = '\0';
+    const int written = WideCharToMultiByte(CP_ACP, 0, wide, -1, out, bytes, nullptr, nullptr);
+    // The terminator is part of the converted text (source length -1); make
+    // sure of it even if the call stopped short.
+    out[written > 0 ? written - 1 : 0] = '\0';
+    copy.text = out;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# Runs the same host commands with the native build and with a cross build and
+# compares what each printed on standard output and standard error, its exit
+# status and every file it wrote, byte for byte.
+#
+# usage: compare_with_native.sh [--crlf] NATIVE_HOST CROSS_HOST [EMULATOR...]
+#   --crlf  the cross build is Windows: its text mode must end every line with
+#           CR LF, and each text must be the native one once CR LF becomes LF.
+set -uo pipefail
+
+crlf=0
+if [ "${1:-}" = --crlf ]; then
+    crlf=1
+    shift
+fi
+native=$1 cross=$2
+shift 2
+emulator=("$@")
+
+if [ ! -x "$native" ]; then
+    echo "native host '$native' is not built (cmake --workflow --preset default); skipped"
+    exit 77
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Both hosts print their own file name: the native one runs under the cross
+# one's name.
+native_as="$work/$(basename "$cross")"
+ln -s "$(realpath "$native")" "$native_as"
+
+cases=0
+failures=0
+
+fail() {
+    echo "FAILED: $*"
+    failures=$((failures + 1))
+}
+
+# A Windows text is the native one with CR LF for every LF.
+same_text() {
+    local native_file=$1 cross_file=$2
+    if [ "$crlf" = 1 ]; then
+        cmp -s <(sed -z 's/\n/\r\n/g' "$native_file") "$cross_file"
+    else
+        cmp -s "$native_file" "$cross_file"
+    fi
+}
+
+# compare NAME INPUT ARGUMENT...: INPUT is fed to standard input.
+compare() {
+    local name=$1 input=$2
+    shift 2
+    cases=$((cases + 1))
+    local base="$work/$cases"
+    mkdir -p "$base/native/run" "$base/cross/run"
+    (cd "$base/native/run" && printf '%s' "$input" | "$native_as" "$@" >../out 2>../err; echo $? >../status)
+    (cd "$base/cross/run" && printf '%s' "$input" | "${emulator[@]}" "$cross" "$@" >../out 2>../err; echo $? >../status)
+
+    local part stream
+    for part in out err; do
+        stream=output
+        [ "$part" = err ] && stream=error
+        same_text "$base/native/$part" "$base/cross/$part" ||
+            fail "$name: standard $stream differs"$'\n'"$(diff <(cat -A "$base/native/$part") <(cat -A "$base/cross/$part") | head -20)"
+    done
+    cmp -s "$base/native/status" "$base/cross/status" ||
+        fail "$name: exit status $(cat "$base/native/status") natively, $(cat "$base/cross/status") cross-built"
+    local native_files cross_files
+    native_files=$(cd "$base/native/run" && find . -type f | sort)
+    cross_files=$(cd "$base/cross/run" && find . -type f | sort)
+    if [ "$native_files" != "$cross_files" ]; then
+        fail "$name: files written differ: [$native_files] natively, [$cross_files] cross-built"
+        return
+    fi
+    local file
+    while IFS= read -r file; do
+        [ -n "$file" ] || continue
+        same_text "$base/native/run/$file" "$base/cross/run/$file" ||
+            fail "$name: file $file differs"$'\n'"$(diff "$base/native/run/$file" <(tr -d '\r' <"$base/cross/run/$file") | head -20)"
+    done <<<"$native_files"
+}
+
+# Region reports: every region by its own name (the default path rewrites
+# blanks and parentheses), partial names, names that match nothing.
+regions=("Radio Waves" "Microwaves" "Infrared (IR)" "Visible Light" "Ultraviolet (UV)"
+         "Extreme Ultraviolet (EUV)" "X-Rays" "Gamma Rays" "Cosmic Rays" "TeraHertz (THz) Radiation")
+for region in "${regions[@]}"; do
+    compare "report on $region" "" "$region"
+done
+compare "report by a partial name" "" uv "u v (1).txt"
+compare "report by a containing name" "" "Gamma Rays and X-Rays" out.txt
+compare "report on no region" "" "x ray"
+compare "report to a missing directory" "" cosmic "no such dir/out.txt"
+compare "the region named -" "" -- -
+
+# The host's own texts and its command-line errors.
+compare "usage" "" --usage
+compare "help" "" --help
+compare "no argument" ""
+compare "version" "" --version
+compare "unknown option" "" --frobnicate
+compare "details without a value" "" --details
+compare "too many arguments" "" a b c
+
+# Screens.
+compare "overview" "" --overview
+compare "all regions" "" --all
+for number in 0 1 2 3 4 5 6 7 8 9 10 11; do
+    compare "details $number" "" --details "$number"
+done
+compare "details by name" "" --details thz
+converter_inputs=("1 1e9" "1 0" "1 -3e8" "1 inf" "2 5e-7" "2 1e-40" "3 1e15" "3 1e300" "4 3.1" "4 1e-20"
+                  "5" "6" "x" "" "1 abc")
+for input in "${converter_inputs[@]}"; do
+    compare "converter '$input'" "$input"$'\n' --convert
+done
+for input in 5e-7 1e-11 1e-3 300 1e6 1e-40 abc ""; do
+    compare "wavelength search '$input'" "$input"$'\n' --search-wavelength
+done
+for input in 1e12 3e18 4.3e14 1e3 1e50 -1 abc ""; do
+    compare "frequency search '$input'" "$input"$'\n' --search-frequency
+done
+for input in "4 5" "3 3" "1 10" "9 8" "0 3" "3 11" "a" ""; do
+    compare "comparison '$input'" "$input"$'\n' --compare
+done
+
+# Full report files.
+compare "export to a named file" $'full report.txt\n' --export
+compare "export to the default name" "" --export
+compare "export to a missing directory" $'no/such/dir.txt\n' --export
+
+# The interactive guide through every choice, then to the end of its input.
+compare "guide session" $'1\n2\n3\n2\n42\n3\n4\n3 1e15\n5\n5e-7\n6\n1e12\n7\n4 5\n8\nguide.txt\n9\nx\n77\n0\n' --guide
+compare "guide to the end of input" $'1\n' --guide
+
+if [ "$failures" -gt 0 ]; then
+    echo "$failures of $cases cases differ from the native build"
+    exit 1
+fi
+echo "all $cases cases print and write what the native build does"

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "console.h"
 #include "files.h"
 #include "platform/narrow.h"
+#include "reports/full_report.h"
 #include "tarnwick/veldorant.h"
 
 namespace tarnwick {
@@ -149,17 +151,20 @@ TEST_F(FaultyTarget, AFullDeviceGivesTheWriteError)
 // own, so that nothing it mounts outlives it.
 constexpr int exit_no_fault_setup = 77;
 
-std::optional<Call> call_in_child(const std::function<bool()>& make_fault, const std::string& name,
-                                  const std::string& path, const fs::path& result_file)
+std::optional<Call> call_in_child(const std::function<bool()>& make_fault, const std::function<Call()>& body,
+                                  const fs::path& result_file)
 {
+    // The child ends with exit(), so that what it counted (coverage) is
+    // saved; nothing may wait in a stream buffer to be written twice.
+    std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
         if (!make_fault()) {
-            ::_exit(exit_no_fault_setup);
+            std::exit(exit_no_fault_setup);
         }
-        const Call call = call_veldorant(name, path);
+        const Call call = body();
         testing::write_file(result_file, std::to_string(call.result) + "\n" + call.out);
-        ::_exit(0);
+        std::exit(0);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -214,8 +219,9 @@ TEST_F(FaultyTarget, AReadOnlyDirectoryKeepsItsFiles)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto call = call_in_child([&] { return make_read_only(dir); }, "Visible Light",
-                                        (dir / c.typed_name).string(), results / "result.txt");
+        const auto call = call_in_child([&] { return make_read_only(dir); },
+                                        [&] { return call_veldorant("Visible Light", (dir / c.typed_name).string()); },
+                                        results / "result.txt");
         ::chmod(dir.c_str(), 0755);
         if (!call) {
             GTEST_SKIP() << "nothing here makes a directory refuse writes: running as root without "
@@ -227,10 +233,13 @@ TEST_F(FaultyTarget, AReadOnlyDirectoryKeepsItsFiles)
 
 // A real file system out of space, unlike the device: the open succeeds and
 // the flush at the close fails.
-bool fill_small_file_system(const fs::path& dir)
+bool fill_small_file_system(const fs::path& dir, bool fill)
 {
-    if (!own_mount_table() || ::mount("tarnwick-full", dir.c_str(), "tmpfs", 0, "size=16k") != 0) {
+    if (!own_mount_table() || ::mount("tarnwick-full", dir.c_str(), "tmpfs", 0, "size=12k") != 0) {
         return false;
+    }
+    if (!fill) {
+        return true;
     }
     const int fd = ::open((dir / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const char block[4096] = {};
@@ -248,13 +257,39 @@ TEST_F(FaultyTarget, AFullFileSystemGivesTheWriteError)
     fs::create_directory(dir);
     before_ = snapshot(root_.path());
     const std::string path = (dir / "Radio Waves.txt").string();
-    const auto call = call_in_child([&] { return fill_small_file_system(dir); }, "radio", path,
-                                    results / "result.txt");
+    const auto call = call_in_child([&] { return fill_small_file_system(dir, true); },
+                                    [&] { return call_veldorant("radio", path); }, results / "result.txt");
     if (!call) {
         GTEST_SKIP() << "no small file system can be mounted here to fill";
     }
     // The full file system went away with the child; the tree under it is as it was.
     expect_failure_only(*call, could_not_write((dir / "Radio_Waves.txt").string()));
+}
+
+// The export's stream is buffered: with room for three of its four buffers
+// the writes pass and only the flush at the close fails.
+TEST_F(FaultyTarget, AFileSystemFullAtTheExportsCloseGivesTheWriteError)
+{
+    TempDir results;
+    const fs::path dir = root_ / "small";
+    fs::create_directory(dir);
+    before_ = snapshot(root_.path());
+    const std::string path = (dir / "EM_Spectrum_Report.txt").string();
+    const auto call = call_in_child([&] { return fill_small_file_system(dir, false); },
+                                    [&] {
+                                        Call export_call;
+                                        export_call.out =
+                                            run_with_console([&] { export_full_report(); }, path + "\n").out;
+                                        export_call.result = 999;
+                                        return export_call;
+                                    },
+                                    results / "result.txt");
+    if (!call) {
+        GTEST_SKIP() << "no small file system can be mounted here";
+    }
+    EXPECT_EQ(call->out, "\nEnter filename for export (default: EM_Spectrum_Report.txt): " +
+                             could_not_write(path) + "\n");
+    EXPECT_EQ(snapshot(root_.path()), before_);
 }
 
 // No memory for the narrow copy of a long argument: the call goes on with a

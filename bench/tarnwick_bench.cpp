@@ -4,6 +4,7 @@
 // standard output the program was started with.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -53,64 +54,75 @@ void write_floor(const char* path, const std::string& bytes)
     }
 }
 
-// One report through the exported function, as a host calls it.
-void BM_Veldorant(benchmark::State& state)
+// Each figure and its floor in alternate iterations, so that both meet the
+// same state of the machine and of the file system; the counters are the
+// mean time of each per iteration and their ratio.
+template <typename Figure, typename Floor>
+void run_paired(benchmark::State& state, Figure figure, Floor floor)
+{
+    using clock = std::chrono::steady_clock;
+    clock::duration figure_time{};
+    clock::duration floor_time{};
+    for (auto _ : state) {
+        const auto start = clock::now();
+        figure();
+        const auto middle = clock::now();
+        floor();
+        figure_time += middle - start;
+        floor_time += clock::now() - middle;
+    }
+    const auto ns = [](clock::duration d) { return std::chrono::duration<double, std::nano>(d).count(); };
+    state.counters["figure_ns"] = benchmark::Counter(ns(figure_time), benchmark::Counter::kAvgIterations);
+    state.counters["floor_ns"] = benchmark::Counter(ns(floor_time), benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = ns(figure_time) / ns(floor_time);
+}
+
+void BM_VeldorantPaired(benchmark::State& state)
 {
     const std::u16string name = u"Visible Light";
-    const std::u16string path = widen((work_dir / "Visible Light.txt").string());
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(Veldorant(name.c_str(), path.c_str()));
-    }
-}
-BENCHMARK(BM_Veldorant);
-
-void BM_VeldorantFloor(benchmark::State& state)
-{
+    const std::u16string typed = widen((work_dir / "Visible Light.txt").string());
     const std::string path = (work_dir / "Visible_Light.txt").string();
-    const std::string bytes = read_bytes(path);  // written by BM_Veldorant
-    for (auto _ : state) {
-        write_floor(path.c_str(), bytes);
-    }
+    Veldorant(name.c_str(), typed.c_str());
+    const std::string bytes = read_bytes(path);
+    run_paired(
+        state, [&] { benchmark::DoNotOptimize(Veldorant(name.c_str(), typed.c_str())); },
+        [&] { write_floor(path.c_str(), bytes); });
 }
-BENCHMARK(BM_VeldorantFloor);
+BENCHMARK(BM_VeldorantPaired);
 
-// The report writer without the entry point around it.
-void BM_WriteRegionReport(benchmark::State& state)
+void BM_WriteRegionReportPaired(benchmark::State& state)
 {
     const std::string typed = (work_dir / "Visible Light.txt").string();
-    std::vector<char> path(typed.size() + 1);
-    for (auto _ : state) {
-        std::memcpy(path.data(), typed.c_str(), path.size());
-        benchmark::DoNotOptimize(tarnwick::write_region_report(path.data(), 3));
-    }
+    const std::string path = (work_dir / "Visible_Light.txt").string();
+    std::vector<char> buffer(typed.size() + 1);
+    const auto write_report = [&] {
+        std::memcpy(buffer.data(), typed.c_str(), buffer.size());
+        benchmark::DoNotOptimize(tarnwick::write_region_report(buffer.data(), 3));
+    };
+    write_report();
+    const std::string bytes = read_bytes(path);
+    run_paired(state, write_report, [&] { write_floor(path.c_str(), bytes); });
 }
-BENCHMARK(BM_WriteRegionReport);
+BENCHMARK(BM_WriteRegionReportPaired);
 
-// The console guide's export, its file name read from standard input.
-void BM_ExportFullReport(benchmark::State& state)
+void BM_ExportFullReportPaired(benchmark::State& state)
 {
+    const std::string path = (work_dir / "EM_Spectrum_Report.txt").string();
     const fs::path answer = work_dir / "export_answer.txt";
-    std::ofstream(answer) << (work_dir / "EM_Spectrum_Report.txt").string() << "\n";
+    std::ofstream(answer) << path << "\n";
     if (std::freopen(answer.c_str(), "r", stdin) == nullptr) {
         state.SkipWithError("standard input cannot be fed");
         return;
     }
-    for (auto _ : state) {
+    const auto export_report = [] {
         std::rewind(stdin);
         benchmark::DoNotOptimize(tarnwick::export_full_report());
-    }
+    };
+    export_report();
+    const std::string bytes = read_bytes(path);
+    run_paired(state, export_report, [&] { write_floor(path.c_str(), bytes); });
 }
-BENCHMARK(BM_ExportFullReport);
-
-void BM_ExportFullReportFloor(benchmark::State& state)
-{
-    const std::string path = (work_dir / "EM_Spectrum_Report.txt").string();
-    const std::string bytes = read_bytes(path);  // written by BM_ExportFullReport
-    for (auto _ : state) {
-        write_floor(path.c_str(), bytes);
-    }
-}
-BENCHMARK(BM_ExportFullReportFloor);
+BENCHMARK(BM_ExportFullReportPaired);
 
 // The lookup, first row to a miss that tests all ten rows in both directions.
 const char* const lookup_queries[] = {"Radio Waves", "Visible Light", "terahertz (thz) radiation", "xray"};
@@ -232,18 +244,22 @@ public:
                 continue;
             }
             times_ns_[run.run_name.str()] = run.GetAdjustedRealTime() * multiplier(run.time_unit);
+            if (run.counters.count("ratio") != 0) {
+                paired_[run.run_name.str()] = {run.counters.at("figure_ns"), run.counters.at("floor_ns"),
+                                               run.counters.at("ratio")};
+            }
         }
     }
 
     void Finalize() override
     {
         std::ostream& out = GetOutputStream();
-        out << "\nRatios to the floor (" << median_note() << "):\n";
-        ratio(out, "Veldorant call", "BM_Veldorant", "BM_VeldorantFloor");
-        ratio(out, "write_region_report alone", "BM_WriteRegionReport", "BM_VeldorantFloor");
-        ratio(out, "export_full_report", "BM_ExportFullReport", "BM_ExportFullReportFloor");
+        out << "\nRatios to the floor, figure and floor in alternate iterations (" << median_note() << "):\n";
+        paired(out, "Veldorant call", "BM_VeldorantPaired");
+        paired(out, "write_region_report alone", "BM_WriteRegionReportPaired");
+        paired(out, "export_full_report", "BM_ExportFullReportPaired");
         for (const char* family : {"BM_VeldorantByLength", "BM_NarrowCopyByLength"}) {
-            out << "\n" << family << ": time per call, per character, and per added character\n";
+            out << "\n" << family << ": time per call, per character, per added character\n";
             const double chars_per_unit = std::string(family) == "BM_VeldorantByLength" ? 2.0 : 1.0;
             double previous_ns = 0;
             std::int64_t previous_n = 0;
@@ -256,7 +272,10 @@ public:
                 out << std::setw(10) << n << std::fixed << std::setprecision(1) << std::setw(16) << ns
                     << " ns" << std::setprecision(3) << std::setw(12) << ns / (chars_per_unit * double(n))
                     << " ns/char";
-                if (previous_n != 0) {
+                if (n - previous_n == 1) {
+                    // From the stack to the heap: one more character, one allocation more per argument.
+                    out << "   step " << std::setprecision(1) << ns - previous_ns << " ns";
+                } else if (previous_n != 0) {
                     out << std::setw(12)
                         << (ns - previous_ns) / (chars_per_unit * double(n - previous_n)) << " ns/added char";
                 }
@@ -285,20 +304,26 @@ private:
         return repeated_ ? "medians of the repetitions" : "single runs";
     }
 
-    void ratio(std::ostream& out, const char* what, const std::string& figure, const std::string& floor)
+    void paired(std::ostream& out, const char* what, const std::string& name)
     {
-        const auto f = times_ns_.find(figure);
-        const auto b = times_ns_.find(floor);
-        if (f == times_ns_.end() || b == times_ns_.end()) {
+        const auto found = paired_.find(name);
+        if (found == paired_.end()) {
             return;
         }
+        const Paired& p = found->second;
         out << "  " << std::left << std::setw(28) << what << std::right << std::fixed << std::setprecision(0)
-            << std::setw(9) << f->second << " ns against " << std::setw(7) << b->second << " ns: "
-            << std::setprecision(3) << f->second / b->second << "\n";
+            << std::setw(9) << p.figure_ns << " ns against " << std::setw(7) << p.floor_ns
+            << " ns: " << std::setprecision(3) << p.ratio << "\n";
     }
 
+    struct Paired {
+        double figure_ns;
+        double floor_ns;
+        double ratio;
+    };
     bool repeated_ = false;
     std::map<std::string, double> times_ns_;
+    std::map<std::string, Paired> paired_;
 };
 
 // Writes to a file descriptor, so that the tables reach the original

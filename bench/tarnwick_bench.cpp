@@ -205,6 +205,21 @@ void BM_VeldorantByLength(benchmark::State& state)
 }
 BENCHMARK(BM_VeldorantByLength)->ArgsProduct({argument_lengths})->Complexity(benchmark::oN);
 
+// Either side of the change from stack to heap, in alternate iterations:
+// 171 characters against 170.
+void BM_VeldorantStackToHeapPaired(benchmark::State& state)
+{
+    const std::u16string heap_name = name_of_length(171);
+    const std::u16string heap_path = path_of_length(171);
+    const std::u16string stack_name = name_of_length(170);
+    const std::u16string stack_path = path_of_length(170);
+    fs::current_path(work_dir);
+    run_paired(
+        state, [&] { benchmark::DoNotOptimize(Veldorant(heap_name.c_str(), heap_path.c_str())); },
+        [&] { benchmark::DoNotOptimize(Veldorant(stack_name.c_str(), stack_path.c_str())); });
+}
+BENCHMARK(BM_VeldorantStackToHeapPaired);
+
 // The conversion alone, the part of the call that sees every character.
 void BM_NarrowCopyByLength(benchmark::State& state)
 {
@@ -258,6 +273,7 @@ public:
         paired(out, "Veldorant call", "BM_VeldorantPaired");
         paired(out, "write_region_report alone", "BM_WriteRegionReportPaired");
         paired(out, "export_full_report", "BM_ExportFullReportPaired");
+        paired(out, "171 against 170 characters", "BM_VeldorantStackToHeapPaired");
         for (const char* family : {"BM_VeldorantByLength", "BM_NarrowCopyByLength"}) {
             out << "\n" << family << ": time per call, per character, per added character\n";
             const double chars_per_unit = std::string(family) == "BM_VeldorantByLength" ? 2.0 : 1.0;

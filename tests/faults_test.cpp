@@ -139,8 +139,7 @@ TEST_F(FaultyTarget, APathOfAHundredThousandCharactersIsTooLongToOpen)
     expect_failure_only(call_veldorant("Visible Light", path), could_not_create(path));
 }
 
-// The stream's buffer takes every write; the full device refuses them when
-// the close flushes it.
+// The device takes the open and refuses the write.
 TEST_F(FaultyTarget, AFullDeviceGivesTheWriteError)
 {
     expect_failure_only(call_veldorant("X-Rays", "/dev/full"), could_not_write("/dev/full"));
@@ -168,7 +167,11 @@ std::optional<Call> call_in_child(const std::function<bool()>& make_fault, const
     }
     int status = 0;
     ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == exit_no_fault_setup) {
+    if (!WIFEXITED(status)) {
+        ADD_FAILURE() << "the child process died";
+        return std::nullopt;
+    }
+    if (WEXITSTATUS(status) == exit_no_fault_setup) {
         return std::nullopt;
     }
     const std::string saved = read_file(result_file);

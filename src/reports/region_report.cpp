@@ -2,7 +2,6 @@
 
 #include "front/banner.h"
 #include "reports/region_report.h"
-#include "reports/report_text.h"
 #include "tarnwick/tarnwick.h"
 
 namespace tarnwick {
@@ -12,107 +11,103 @@ namespace {
 void write_report_body(std::FILE* file, int index)
 {
     const EMRegion& region = em_regions[index];
-    ReportText out(file);
-    out << rule_line;
-    out << "      ELECTROMAGNETIC SPECTRUM - DETAILED REGION REPORT\n";
-    out << rule_line;
-    out << "Generated: Electromagnetic Spectrum Guide (C90)\n";
-    out << rule_line;
-    out << "\n";
-    out << "REGION: " << region.name << "\n";
-    out << rule_line;
-    out << "\n";
+    std::fputs(rule_line, file);
+    std::fputs("      ELECTROMAGNETIC SPECTRUM - DETAILED REGION REPORT\n", file);
+    std::fputs(rule_line, file);
+    std::fputs("Generated: Electromagnetic Spectrum Guide (C90)\n", file);
+    std::fputs(rule_line, file);
+    std::fputs("\n", file);
+    std::fprintf(file, "REGION: %s\n", region.name);
+    std::fputs(rule_line, file);
+    std::fputs("\n", file);
 
-    out << "DESCRIPTION:\n";
-    out << region.description << "\n";
-    out << "\n";
+    std::fputs("DESCRIPTION:\n", file);
+    std::fprintf(file, "%s\n", region.description);
+    std::fputs("\n", file);
 
-    out << "FREQUENCY INFORMATION:\n";
-    out << "  Minimum Frequency: " << Scientific3{region.freq_min} << " Hz\n";
-    out << "  Maximum Frequency: " << Scientific3{region.freq_max} << " Hz\n";
-    out << "  Frequency Range:   " << Scientific3{region.freq_min} << " - " << Scientific3{region.freq_max}
-        << " Hz\n";
-    out << "\n";
+    std::fputs("FREQUENCY INFORMATION:\n", file);
+    std::fprintf(file, "  Minimum Frequency: %.3e Hz\n", region.freq_min);
+    std::fprintf(file, "  Maximum Frequency: %.3e Hz\n", region.freq_max);
+    std::fprintf(file, "  Frequency Range:   %.3e - %.3e Hz\n", region.freq_min, region.freq_max);
+    std::fputs("\n", file);
 
-    out << "WAVELENGTH INFORMATION:\n";
-    out << "  Minimum Wavelength: " << Scientific3{region.wavelength_min} << " meters\n";
-    out << "  Minimum (nm):       " << Fixed3{region.wavelength_min * 1.0e9} << " nm\n";
-    out << "  Minimum (um):       " << Scientific3{region.wavelength_min * 1.0e6} << " um\n";
-    out << "\n";
-    out << "  Maximum Wavelength: " << Scientific3{region.wavelength_max} << " meters\n";
-    out << "  Maximum (mm):       " << Fixed3{region.wavelength_max * 1000.0} << " mm\n";
-    out << "  Maximum (km):       " << Scientific3{region.wavelength_max * 0.001} << " km\n";
-    out << "\n";
+    std::fputs("WAVELENGTH INFORMATION:\n", file);
+    std::fprintf(file, "  Minimum Wavelength: %.3e meters\n", region.wavelength_min);
+    std::fprintf(file, "  Minimum (nm):       %.3f nm\n", region.wavelength_min * 1.0e9);
+    std::fprintf(file, "  Minimum (um):       %.3e um\n", region.wavelength_min * 1.0e6);
+    std::fputs("\n", file);
+    std::fprintf(file, "  Maximum Wavelength: %.3e meters\n", region.wavelength_max);
+    std::fprintf(file, "  Maximum (mm):       %.3f mm\n", region.wavelength_max * 1000.0);
+    std::fprintf(file, "  Maximum (km):       %.3e km\n", region.wavelength_max * 0.001);
+    std::fputs("\n", file);
 
-    out << "ENERGY INFORMATION:\n";
-    out << "  Minimum Energy: " << Scientific3{region.energy_min} << " eV\n";
-    out << "  Maximum Energy: " << Scientific3{region.energy_max} << " eV\n";
-    out << "  Energy Range:   " << Scientific3{region.energy_min} << " - " << Scientific3{region.energy_max}
-        << " eV\n";
-    out << "\n";
+    std::fputs("ENERGY INFORMATION:\n", file);
+    std::fprintf(file, "  Minimum Energy: %.3e eV\n", region.energy_min);
+    std::fprintf(file, "  Maximum Energy: %.3e eV\n", region.energy_max);
+    std::fprintf(file, "  Energy Range:   %.3e - %.3e eV\n", region.energy_min, region.energy_max);
+    std::fputs("\n", file);
 
-    out << "IONIZATION STATUS:\n";
+    std::fputs("IONIZATION STATUS:\n", file);
     if (is_ionizing(region)) {
-        out << "  This region is IONIZING (energy > 3 eV)\n";
-        out << "  WARNING: Can ionize atoms and molecules, potential for biological damage\n";
+        std::fputs("  This region is IONIZING (energy > 3 eV)\n", file);
+        std::fputs("  WARNING: Can ionize atoms and molecules, potential for biological damage\n", file);
     } else {
-        out << "  This region is NON-IONIZING (energy < 3 eV)\n";
-        out << "  Generally considered safe for most applications\n";
+        std::fputs("  This region is NON-IONIZING (energy < 3 eV)\n", file);
+        std::fputs("  Generally considered safe for most applications\n", file);
     }
-    out << "\n";
+    std::fputs("\n", file);
 
-    out << "NATURAL SOURCES:\n";
-    out << "  " << region.natural_sources << "\n";
-    out << "\n";
-    out << "PHYSICAL PROPERTIES:\n";
-    out << "  " << region.physical_properties << "\n";
-    out << "\n";
-    out << "APPLICATIONS:\n";
-    out << "  " << region.applications << "\n";
-    out << "\n";
-    out << "PENETRATION CHARACTERISTICS:\n";
-    out << "  " << region.penetration << "\n";
-    out << "\n";
+    std::fputs("NATURAL SOURCES:\n", file);
+    std::fprintf(file, "  %s\n", region.natural_sources);
+    std::fputs("\n", file);
+    std::fputs("PHYSICAL PROPERTIES:\n", file);
+    std::fprintf(file, "  %s\n", region.physical_properties);
+    std::fputs("\n", file);
+    std::fputs("APPLICATIONS:\n", file);
+    std::fprintf(file, "  %s\n", region.applications);
+    std::fputs("\n", file);
+    std::fputs("PENETRATION CHARACTERISTICS:\n", file);
+    std::fprintf(file, "  %s\n", region.penetration);
+    std::fputs("\n", file);
 
-    out << "CONVERSION REFERENCE FOR THIS REGION:\n";
-    out << "  Minimum frequency to wavelength:  " << Scientific3{frequency_to_wavelength(region.freq_max)}
-        << " meters\n";
-    out << "  Maximum frequency to wavelength: " << Scientific3{frequency_to_wavelength(region.freq_min)}
-        << " meters\n";
-    out << "  Minimum wavelength to frequency: " << Scientific3{wavelength_to_frequency(region.wavelength_max)}
-        << " Hz\n";
-    out << "  Maximum wavelength to frequency: " << Scientific3{wavelength_to_frequency(region.wavelength_min)}
-        << " Hz\n";
-    out << "  Minimum energy to frequency:     " << Scientific3{energy_ev_to_frequency(region.energy_min)}
-        << " Hz\n";
-    out << "  Maximum energy to frequency:     " << Scientific3{energy_ev_to_frequency(region.energy_max)}
-        << " Hz\n";
-    out << "\n";
+    std::fputs("CONVERSION REFERENCE FOR THIS REGION:\n", file);
+    std::fprintf(file, "  Minimum frequency to wavelength:  %.3e meters\n",
+                 frequency_to_wavelength(region.freq_max));
+    std::fprintf(file, "  Maximum frequency to wavelength: %.3e meters\n",
+                 frequency_to_wavelength(region.freq_min));
+    std::fprintf(file, "  Minimum wavelength to frequency: %.3e Hz\n",
+                 wavelength_to_frequency(region.wavelength_max));
+    std::fprintf(file, "  Maximum wavelength to frequency: %.3e Hz\n",
+                 wavelength_to_frequency(region.wavelength_min));
+    std::fprintf(file, "  Minimum energy to frequency:     %.3e Hz\n",
+                 energy_ev_to_frequency(region.energy_min));
+    std::fprintf(file, "  Maximum energy to frequency:     %.3e Hz\n",
+                 energy_ev_to_frequency(region.energy_max));
+    std::fputs("\n", file);
 
-    out << "POSITION IN EM SPECTRUM:\n";
-    out << "  Rank (1=lowest frequency): " << index + 1 << " of " << NUM_REGIONS << "\n";
-    out << "  Frequency rank: " << index + 1 << " (1=lowest)\n";
+    std::fputs("POSITION IN EM SPECTRUM:\n", file);
+    std::fprintf(file, "  Rank (1=lowest frequency): %d of %d\n", index + 1, NUM_REGIONS);
+    std::fprintf(file, "  Frequency rank: %d (1=lowest)\n", index + 1);
     if (index > 0) {
-        out << "  Lower energy region: " << em_regions[index - 1].name << "\n";
+        std::fprintf(file, "  Lower energy region: %s\n", em_regions[index - 1].name);
     }
     if (index < NUM_REGIONS - 1) {
-        out << "  Higher energy region: " << em_regions[index + 1].name << "\n";
+        std::fprintf(file, "  Higher energy region: %s\n", em_regions[index + 1].name);
     }
-    out << "\n";
+    std::fputs("\n", file);
 
-    out << rule_line;
-    out << "REFERENCE CONSTANTS:\n";
-    out << rule_line;
-    out << "Speed of Light (c):        3.0 x 10^8 m/s\n";
-    out << "Planck's Constant (h):     6.62607 x 10^-34 J*s\n";
-    out << "Elementary Charge (e):     1.602 x 10^-19 C\n";
-    out << "Avogadro's Number (NA):    6.022 x 10^23 mol^-1\n";
-    out << "Boltzmann Constant (k):    1.380649 x 10^-23 J/K\n";
-    out << "\n";
-    out << rule_line;
-    out << "END OF REPORT\n";
-    out << rule_line;
-    out.flush();
+    std::fputs(rule_line, file);
+    std::fputs("REFERENCE CONSTANTS:\n", file);
+    std::fputs(rule_line, file);
+    std::fputs("Speed of Light (c):        3.0 x 10^8 m/s\n", file);
+    std::fputs("Planck's Constant (h):     6.62607 x 10^-34 J*s\n", file);
+    std::fputs("Elementary Charge (e):     1.602 x 10^-19 C\n", file);
+    std::fputs("Avogadro's Number (NA):    6.022 x 10^23 mol^-1\n", file);
+    std::fputs("Boltzmann Constant (k):    1.380649 x 10^-23 J/K\n", file);
+    std::fputs("\n", file);
+    std::fputs(rule_line, file);
+    std::fputs("END OF REPORT\n", file);
+    std::fputs(rule_line, file);
 }
 
 }  // namespace
@@ -142,10 +137,8 @@ ReportOutcome write_region_report(char* path, int index)
         std::printf("Error: Could not create file '%s'\n", path);
         return ReportOutcome::open_failed;
     }
-    // The report reaches the file in one write, with no buffer of the stream's own.
-    std::setvbuf(file, nullptr, _IONBF, 0);
     write_report_body(file, index);
-    // A full disk shows in the write; some file systems report it only at the close.
+    // A full disk often shows only when the buffer is flushed by the close.
     const bool write_failed = std::ferror(file) != 0;
     const bool close_failed = std::fclose(file) != 0;
     if (write_failed || close_failed) {

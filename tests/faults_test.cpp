@@ -139,7 +139,8 @@ TEST_F(FaultyTarget, APathOfAHundredThousandCharactersIsTooLongToOpen)
     expect_failure_only(call_veldorant("Visible Light", path), could_not_create(path));
 }
 
-// The device takes the open and refuses the write.
+// The stream's buffer takes every write; the full device refuses them when
+// the close flushes it.
 TEST_F(FaultyTarget, AFullDeviceGivesTheWriteError)
 {
     expect_failure_only(call_veldorant("X-Rays", "/dev/full"), could_not_write("/dev/full"));

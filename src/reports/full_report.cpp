@@ -4,6 +4,7 @@
 
 #include "front/banner.h"
 #include "reports/full_report.h"
+#include "reports/region_page.h"
 #include "tarnwick/tarnwick.h"
 
 namespace tarnwick {
@@ -35,39 +36,7 @@ void write_overview_table(std::FILE* file)
 void write_region_sections(std::FILE* file)
 {
     for (int index = 0; index < NUM_REGIONS; ++index) {
-        const EMRegion& region = em_regions[index];
-        std::fputs("\n", file);
-        std::fputs(rule_line, file);
-        std::fprintf(file, "REGION %d: %s\n", index + 1, region.name);
-        std::fputs(rule_line, file);
-        std::fputs("\n", file);
-        std::fputs("DESCRIPTION:\n", file);
-        std::fprintf(file, "%s\n", region.description);
-        std::fputs("\n", file);
-        std::fputs("FREQUENCY RANGE:\n", file);
-        std::fprintf(file, "  Minimum: %.3e Hz\n", region.freq_min);
-        std::fprintf(file, "  Maximum: %.3e Hz\n", region.freq_max);
-        std::fputs("\n", file);
-        std::fputs("WAVELENGTH RANGE:\n", file);
-        std::fprintf(file, "  Minimum: %.3e meters (%.3f nm)\n", region.wavelength_min, region.wavelength_min * 1.0e9);
-        std::fprintf(file, "  Maximum: %.3e meters (%.3f mm)\n", region.wavelength_max, region.wavelength_max * 1000.0);
-        std::fputs("\n", file);
-        std::fputs("ENERGY RANGE:\n", file);
-        std::fprintf(file, "  Minimum: %.3e eV\n", region.energy_min);
-        std::fprintf(file, "  Maximum: %.3e eV\n", region.energy_max);
-        std::fputs("\n", file);
-        std::fputs("NATURAL SOURCES:\n", file);
-        std::fprintf(file, "%s\n", region.natural_sources);
-        std::fputs("\n", file);
-        std::fputs("PHYSICAL PROPERTIES:\n", file);
-        std::fprintf(file, "%s\n", region.physical_properties);
-        std::fputs("\n", file);
-        std::fputs("APPLICATIONS:\n", file);
-        std::fprintf(file, "%s\n", region.applications);
-        std::fputs("\n", file);
-        std::fputs("PENETRATION:\n", file);
-        std::fprintf(file, "%s\n", region.penetration);
-        std::fputs("\n", file);
+        write_region_page(file, index);
     }
 }
 

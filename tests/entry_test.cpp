@@ -5,6 +5,7 @@
 
 #include "console.h"
 #include "files.h"
+#include "in_temp_directory.h"
 #include "tarnwick/tarnwick.h"
 
 namespace tarnwick {
@@ -43,19 +44,7 @@ Call call_veldorant(const veldorant_char* name, const veldorant_char* path)
     return {result, console.out};
 }
 
-class VeldorantCall : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        saved_directory_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_.path());
-    }
-    void TearDown() override { std::filesystem::current_path(saved_directory_); }
-    TempDir dir_;
-
-private:
-    std::filesystem::path saved_directory_;
-};
+class VeldorantCall : public testing::InTempDirectory {};
 
 TEST_F(VeldorantCall, WritesTheReportAndPrintsTwelveLines)
 {

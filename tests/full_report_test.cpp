@@ -5,6 +5,7 @@
 #include <string>
 
 #include "files.h"
+#include "in_temp_directory.h"
 #include "reports/full_report.h"
 #include "screen_run.h"
 
@@ -97,19 +98,7 @@ TEST(FullReport, ANameLongerThan255CharactersIsCutAndItsRestLeftUnread)
     EXPECT_EQ(run.unread, std::string(45, 'a') + "\nnext\n");
 }
 
-class FullReportInDirectory : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        saved_directory_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_.path());
-    }
-    void TearDown() override { std::filesystem::current_path(saved_directory_); }
-    TempDir dir_;
-
-private:
-    std::filesystem::path saved_directory_;
-};
+class FullReportInDirectory : public testing::InTempDirectory {};
 
 // Only the end of input selects the default; blank input before it is skipped.
 TEST_F(FullReportInDirectory, EndOfInputExportsToTheDefaultName)

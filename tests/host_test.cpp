@@ -7,6 +7,7 @@
 #include "cli.h"
 #include "console.h"
 #include "files.h"
+#include "in_temp_directory.h"
 
 namespace tarnwick {
 namespace {
@@ -34,19 +35,7 @@ std::string twelve_lines(const std::string& result_line)
     return testing::lines_of(golden("veldorant_stdout_visible_light.txt"), 1, 10) + result_line + "\n\n";
 }
 
-class HostInDirectory : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        saved_directory_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_.path());
-    }
-    void TearDown() override { std::filesystem::current_path(saved_directory_); }
-    TempDir dir_;
-
-private:
-    std::filesystem::path saved_directory_;
-};
+class HostInDirectory : public testing::InTempDirectory {};
 
 TEST_F(HostInDirectory, DefaultPathIsTheNameAsTypedPlusTxt)
 {

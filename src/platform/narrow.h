@@ -24,6 +24,10 @@ struct NarrowCopy {
 
 std::size_t wide_length(const veldorant_char* wide);
 
+// A buffer of `bytes` for the copy: the inline one when it is large enough,
+// otherwise heap memory owned by the copy; null when none could be had.
+char* reserve_narrow_buffer(NarrowCopy& copy, std::size_t bytes);
+
 // Fills copy from wide. A string is never cut; on POSIX an unpaired
 // surrogate becomes "?".
 void make_narrow_copy(const veldorant_char* wide, NarrowCopy& copy);

@@ -1,7 +1,3 @@
-#include <cstdint>
-#include <new>
-#include <string>
-
 #include "platform/narrow.h"
 
 namespace tarnwick {
@@ -11,21 +7,7 @@ namespace {
 constexpr bool is_high_surrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 constexpr bool is_low_surrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-char* reserve_narrow_buffer(NarrowCopy& copy, std::size_t bytes)
-{
-    if (bytes <= NarrowCopy::inline_capacity) {
-        return copy.inline_buffer;
-    }
-    copy.heap_buffer.reset(new (std::nothrow) char[bytes]);
-    return copy.heap_buffer.get();
-}
-
 }  // namespace
-
-std::size_t wide_length(const veldorant_char* wide)
-{
-    return std::char_traits<veldorant_char>::length(wide);
-}
 
 void make_narrow_copy(const veldorant_char* wide, NarrowCopy& copy)
 {

@@ -1,17 +1,9 @@
-#include <new>
-#include <string>
-
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 #include "platform/narrow.h"
 
 namespace tarnwick {
-
-std::size_t wide_length(const veldorant_char* wide)
-{
-    return std::char_traits<veldorant_char>::length(wide);
-}
 
 void make_narrow_copy(const veldorant_char* wide, NarrowCopy& copy)
 {
@@ -27,13 +19,9 @@ void make_narrow_copy(const veldorant_char* wide, NarrowCopy& copy)
         return;
     }
     const auto size = static_cast<std::size_t>(bytes);
-    char* out = copy.inline_buffer;
-    if (size > NarrowCopy::inline_capacity) {
-        copy.heap_buffer.reset(new (std::nothrow) char[size]);
-        out = copy.heap_buffer.get();
-        if (out == nullptr) {
-            return;
-        }
+    char* out = reserve_narrow_buffer(copy, size);
+    if (out == nullptr) {
+        return;
     }
     out[0] = '\0';
     const int written = WideCharToMultiByte(CP_ACP, 0, wide, -1, out, bytes, nullptr, nullptr);

@@ -5,6 +5,7 @@
 #include "front/banner.h"
 #include "reports/full_report.h"
 #include "reports/region_page.h"
+#include "reports/report_file.h"
 #include "tarnwick/tarnwick.h"
 
 namespace tarnwick {
@@ -153,10 +154,7 @@ ReportOutcome export_full_report()
     write_ionization_table(file);
     write_conversion_formulas(file);
     write_summaries(file);
-    // A full disk often shows only when the buffer is flushed by the close.
-    const bool write_failed = std::ferror(file) != 0;
-    const bool close_failed = std::fclose(file) != 0;
-    if (write_failed || close_failed) {
+    if (!close_report_file(file)) {
         std::printf("Error: Could not write file '%s'\n", file_name);
         return ReportOutcome::write_failed;
     }

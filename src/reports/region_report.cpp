@@ -2,6 +2,7 @@
 
 #include "front/banner.h"
 #include "reports/region_report.h"
+#include "reports/report_file.h"
 #include "tarnwick/tarnwick.h"
 
 namespace tarnwick {
@@ -138,10 +139,7 @@ ReportOutcome write_region_report(char* path, int index)
         return ReportOutcome::open_failed;
     }
     write_report_body(file, index);
-    // A full disk often shows only when the buffer is flushed by the close.
-    const bool write_failed = std::ferror(file) != 0;
-    const bool close_failed = std::fclose(file) != 0;
-    if (write_failed || close_failed) {
+    if (!close_report_file(file)) {
         std::printf("Error: Could not write file '%s'\n", path);
         return ReportOutcome::write_failed;
     }

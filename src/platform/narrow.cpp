@@ -1,0 +1,22 @@
+#include <new>
+#include <string>
+
+#include "platform/narrow.h"
+
+namespace tarnwick {
+
+std::size_t wide_length(const veldorant_char* wide)
+{
+    return std::char_traits<veldorant_char>::length(wide);
+}
+
+char* reserve_narrow_buffer(NarrowCopy& copy, std::size_t bytes)
+{
+    if (bytes <= NarrowCopy::inline_capacity) {
+        return copy.inline_buffer;
+    }
+    copy.heap_buffer.reset(new (std::nothrow) char[bytes]);
+    return copy.heap_buffer.get();
+}
+
+}  // namespace tarnwick

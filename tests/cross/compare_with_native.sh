@@ -54,8 +54,11 @@ compare() {
     cases=$((cases + 1))
     local base="$work/$cases"
     mkdir -p "$base/native/run" "$base/cross/run"
-    (cd "$base/native/run" && printf '%s' "$input" | "$native_as" "$@" >../out 2>../err; echo $? >../status)
-    (cd "$base/cross/run" && printf '%s' "$input" | "${emulator[@]}" "$cross" "$@" >../out 2>../err; echo $? >../status)
+    # Input from a file, not a pipe: the status is the program's own, never
+    # that of a writer the program left behind.
+    printf '%s' "$input" >"$base/in"
+    (cd "$base/native/run" && "$native_as" "$@" <../../in >../out 2>../err; echo $? >../status)
+    (cd "$base/cross/run" && "${emulator[@]}" "$cross" "$@" <../../in >../out 2>../err; echo $? >../status)
 
     local part stream
     for part in out err; do

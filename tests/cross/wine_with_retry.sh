@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# CTest's emulator for the Windows build: runs one program under Wine.
+#
+# usage: wine_with_retry.sh WINE PROGRAM [ARGUMENT...]
+#
+# Wine now and then ends a program before it has run at all: the run prints
+# nothing on either stream. Every program of this build prints something on
+# every path (GoogleTest its summary, the host its result or its error), so a
+# run that prints nothing is started again, up to two more times, with the
+# same standard input. Each such run is noted in the file that
+# TARNWICK_WINE_RETRY_LOG names, for CI to show; a program that really does
+# print nothing still fails after its third run.
+set -uo pipefail
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# A terminal stays attached (an interactive run); anything else is kept for
+# the next attempt.
+if [ -t 0 ]; then
+    exec "$@"
+fi
+cat >"$work/in"
+
+attempt=1
+while :; do
+    started=$(date +%s.%N)
+    "$@" <"$work/in" >"$work/out" 2>"$work/err"
+    status=$?
+    if [ -s "$work/out" ] || [ -s "$work/err" ] || [ "$attempt" -ge 3 ]; then
+        break
+    fi
+    if [ -n "${TARNWICK_WINE_RETRY_LOG:-}" ]; then
+        printf '%s: run %d of "%s" printed nothing and exited %d after %.3f s; run again\n' \
+            "$(date -u +%FT%TZ)" "$attempt" "$*" "$status" \
+            "$(awk -v from="$started" -v to="$(date +%s.%N)" 'BEGIN { print to - from }')" >>"$TARNWICK_WINE_RETRY_LOG"
+    fi
+    attempt=$((attempt + 1))
+done
+
+cat "$work/out"
+cat "$work/err" >&2
+exit "$status"

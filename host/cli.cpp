@@ -152,29 +152,41 @@ int run(const std::vector<std::string>& arguments)
         }
         if (argument == "--") {
             options_ended = true;
-        } else if (argument == "-h" || argument == "--help") {
+            continue;
+        }
+        if (argument == "-h" || argument == "--help") {
             print_help(program_name);
             return exit_success;
-        } else if (argument == "--usage") {
-            print_usage(program_name.c_str());
-            return exit_success;
-        } else if (argument == "--version") {
-            std::printf("%s %s\n", program_name.c_str(), version_text);
-            return exit_success;
-        } else if (const Screen screen = screen_for_option(argument)) {
-            return run_screen(screen);
-        } else if (argument == "--details") {
-            if (i + 1 == arguments.size()) {
-                return fail_usage(program_name, "option '--details' needs a region number or name");
-            }
-            return show_details(arguments[i + 1]);
-        } else if (argument == "--export") {
-            return export_report();
-        } else if (argument == "--guide") {
-            return run_guide(program_name);
-        } else {
+        }
+        const Screen screen = screen_for_option(argument);
+        const bool details = argument == "--details";
+        if (!screen && !details && argument != "--usage" && argument != "--version" &&
+            argument != "--export" && argument != "--guide") {
             return fail_usage(program_name, "unknown option '" + argument + "'");
         }
+        if (details && i + 1 == arguments.size()) {
+            return fail_usage(program_name, "option '--details' needs a region number or name");
+        }
+        // Help is shown whatever follows it; any other option is the whole
+        // command line, so that nothing typed with it goes unnoticed.
+        if (!positional.empty() || arguments.size() > i + 1 + (details ? 1 : 0)) {
+            return fail_usage(program_name, "option '" + argument + "' takes no other arguments");
+        }
+        if (screen) {
+            return run_screen(screen);
+        }
+        if (details) {
+            return show_details(arguments[i + 1]);
+        }
+        if (argument == "--usage") {
+            print_usage(program_name.c_str());
+            return exit_success;
+        }
+        if (argument == "--version") {
+            std::printf("%s %s\n", program_name.c_str(), version_text);
+            return exit_success;
+        }
+        return argument == "--export" ? export_report() : run_guide(program_name);
     }
     if (positional.empty()) {
         print_help(program_name);

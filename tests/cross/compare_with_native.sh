@@ -105,6 +105,7 @@ compare "version" "" --version
 compare "unknown option" "" --frobnicate
 compare "details without a value" "" --details
 compare "too many arguments" "" a b c
+compare "an argument beside an option" "" x --overview
 
 # Screens.
 compare "overview" "" --overview

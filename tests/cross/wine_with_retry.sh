@@ -16,11 +16,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # A terminal stays attached (an interactive run); anything else is kept for
-# the next attempt.
+# the next attempt. A closed standard input reads as an empty one.
 if [ -t 0 ]; then
     exec "$@"
 fi
-cat >"$work/in"
+cat >"$work/in" 2>/dev/null || true
 
 attempt=1
 while :; do

@@ -62,38 +62,28 @@ int write_report(const std::string& region_name, const std::string& output_path)
     return outcome == ReportOutcome::written ? exit_success : exit_failure;
 }
 
-// The screens that a bare option runs; each reads standard input only as
-// the screen itself does.
-using Screen = void (*)();
+// An option's action gets the program's name and the option's value ("" for
+// an option that takes none).
+using OptionAction = int (*)(const std::string& program_name, const std::string& value);
 
-struct ScreenOption {
-    std::string_view name;
-    Screen screen;
-};
-
-constexpr ScreenOption screen_options[] = {
-    {"--overview", display_overview},
-    {"--all", display_all_regions},
-    {"--convert", unit_converter_menu},
-    {"--search-wavelength", search_by_wavelength},
-    {"--search-frequency", search_by_frequency},
-    {"--compare", compare_regions},
-};
-
-Screen screen_for_option(std::string_view argument)
-{
-    for (const ScreenOption& option : screen_options) {
-        if (option.name == argument) {
-            return option.screen;
-        }
-    }
-    return nullptr;
-}
-
-int run_screen(Screen screen)
+// Each screen reads standard input only as the screen itself does.
+template <void (*screen)()>
+int run_screen(const std::string& /*program_name*/, const std::string& /*value*/)
 {
     screen();
     std::fflush(stdout);
+    return exit_success;
+}
+
+int usage_only(const std::string& program_name, const std::string& /*value*/)
+{
+    print_usage(program_name.c_str());
+    return exit_success;
+}
+
+int print_version(const std::string& program_name, const std::string& /*value*/)
+{
+    std::printf("%s %s\n", program_name.c_str(), version_text);
     return exit_success;
 }
 
@@ -113,7 +103,7 @@ int region_index_of(const std::string& value)
     return number >= 1 && number <= NUM_REGIONS ? number - 1 : -1;
 }
 
-int show_details(const std::string& value)
+int show_details(const std::string& /*program_name*/, const std::string& value)
 {
     const int index = region_index_of(value);
     display_region_details(index);
@@ -121,11 +111,44 @@ int show_details(const std::string& value)
     return index >= 0 && index < NUM_REGIONS ? exit_success : exit_failure;
 }
 
-int export_report()
+int export_report(const std::string& /*program_name*/, const std::string& /*value*/)
 {
     const ReportOutcome outcome = export_full_report();
     std::fflush(stdout);
     return outcome == ReportOutcome::written ? exit_success : exit_failure;
+}
+
+int guide(const std::string& program_name, const std::string& /*value*/) { return run_guide(program_name); }
+
+// Every option but help.
+struct Option {
+    std::string_view name;
+    const char* value_wanted;  // what the value names, or null for no value
+    OptionAction action;
+};
+
+constexpr Option options[] = {
+    {"--usage", nullptr, usage_only},
+    {"--version", nullptr, print_version},
+    {"--overview", nullptr, run_screen<display_overview>},
+    {"--details", "a region number or name", show_details},
+    {"--all", nullptr, run_screen<display_all_regions>},
+    {"--convert", nullptr, run_screen<unit_converter_menu>},
+    {"--search-wavelength", nullptr, run_screen<search_by_wavelength>},
+    {"--search-frequency", nullptr, run_screen<search_by_frequency>},
+    {"--compare", nullptr, run_screen<compare_regions>},
+    {"--export", nullptr, export_report},
+    {"--guide", nullptr, guide},
+};
+
+const Option* find_option(std::string_view argument)
+{
+    for (const Option& option : options) {
+        if (option.name == argument) {
+            return &option;
+        }
+    }
+    return nullptr;
 }
 
 bool is_option(std::string_view argument) { return argument.size() > 1 && argument.front() == '-'; }
@@ -158,35 +181,20 @@ int run(const std::vector<std::string>& arguments)
             print_help(program_name);
             return exit_success;
         }
-        const Screen screen = screen_for_option(argument);
-        const bool details = argument == "--details";
-        if (!screen && !details && argument != "--usage" && argument != "--version" &&
-            argument != "--export" && argument != "--guide") {
+        const Option* const option = find_option(argument);
+        if (option == nullptr) {
             return fail_usage(program_name, "unknown option '" + argument + "'");
         }
-        if (details && i + 1 == arguments.size()) {
-            return fail_usage(program_name, "option '--details' needs a region number or name");
+        const std::size_t value_count = option->value_wanted != nullptr ? 1 : 0;
+        if (arguments.size() < i + 1 + value_count) {
+            return fail_usage(program_name, "option '" + argument + "' needs " + option->value_wanted);
         }
         // Help is shown whatever follows it; any other option is the whole
         // command line, so that nothing typed with it goes unnoticed.
-        if (!positional.empty() || arguments.size() > i + 1 + (details ? 1 : 0)) {
+        if (!positional.empty() || arguments.size() > i + 1 + value_count) {
             return fail_usage(program_name, "option '" + argument + "' takes no other arguments");
         }
-        if (screen) {
-            return run_screen(screen);
-        }
-        if (details) {
-            return show_details(arguments[i + 1]);
-        }
-        if (argument == "--usage") {
-            print_usage(program_name.c_str());
-            return exit_success;
-        }
-        if (argument == "--version") {
-            std::printf("%s %s\n", program_name.c_str(), version_text);
-            return exit_success;
-        }
-        return argument == "--export" ? export_report() : run_guide(program_name);
+        return option->action(program_name, value_count != 0 ? arguments[i + 1] : std::string());
     }
     if (positional.empty()) {
         print_help(program_name);

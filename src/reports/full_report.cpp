@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "front/banner.h"
+#include "catalogue/guide_texts.h"
 #include "reports/full_report.h"
 #include "reports/region_page.h"
 #include "reports/report_file.h"

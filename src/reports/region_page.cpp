@@ -1,6 +1,6 @@
 #include "reports/region_page.h"
 
-#include "front/banner.h"
+#include "catalogue/guide_texts.h"
 #include "tarnwick/tarnwick.h"
 
 namespace tarnwick {

@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "front/banner.h"
+#include "catalogue/guide_texts.h"
 #include "reports/region_report.h"
 #include "reports/report_file.h"
 #include "tarnwick/tarnwick.h"

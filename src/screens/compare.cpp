@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "front/banner.h"
+#include "catalogue/guide_texts.h"
 #include "screens/input.h"
 #include "screens/screens.h"
 #include "tarnwick/tarnwick.h"

@@ -1,7 +1,27 @@
+#include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "cli.h"
+
+namespace {
+
+// Running out of memory (a huge argument, a tight limit) ends the host with
+// a message and status 1, not with an uncaught exception's abort.
+template <typename Body>
+int run_or_report_lack_of_memory(Body body)
+{
+    try {
+        return body();
+    } catch (const std::bad_alloc&) {
+        std::fflush(stdout);
+        std::fputs("tarnwick: out of memory\n", stderr);
+        return tarnwick::host::exit_failure;
+    }
+}
+
+}  // namespace
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -26,15 +46,18 @@ std::string to_utf8(const wchar_t* wide)
 
 int wmain(int argc, wchar_t** argv)
 {
-    std::vector<std::string> arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments.push_back(to_utf8(argv[i]));
-    }
-    return tarnwick::host::run(arguments);
+    return run_or_report_lack_of_memory([&] {
+        std::vector<std::string> arguments;
+        for (int i = 0; i < argc; ++i) {
+            arguments.push_back(to_utf8(argv[i]));
+        }
+        return tarnwick::host::run(arguments);
+    });
 }
 #else
 int main(int argc, char** argv)
 {
-    return tarnwick::host::run(std::vector<std::string>(argv, argv + argc));
+    return run_or_report_lack_of_memory(
+        [&] { return tarnwick::host::run(std::vector<std::string>(argv, argv + argc)); });
 }
 #endif

@@ -1,4 +1,3 @@
-#include <cctype>
 #include <cstddef>
 #include <cstring>
 
@@ -11,12 +10,19 @@ namespace {
 
 constexpr std::size_t lookup_buffer_size = 100;
 
+// Only A to Z fold: the locale's tolower would fold other bytes too, and in
+// a Turkish locale turn I into a dotless i that no catalogue name holds.
+char ascii_lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // Copies at most 99 characters of text, lower-cased, and terminates them.
 void lower_case_into(const char* text, char (&buffer)[lookup_buffer_size])
 {
     std::size_t i = 0;
     for (; i < lookup_buffer_size - 1 && text[i] != '\0'; ++i) {
-        buffer[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+        buffer[i] = ascii_lower(text[i]);
     }
     buffer[i] = '\0';
 }

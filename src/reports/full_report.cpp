@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "catalogue/guide_texts.h"
+#include "catalogue/number_text.h"
 #include "reports/full_report.h"
 #include "reports/region_page.h"
 #include "reports/report_file.h"
@@ -25,9 +26,9 @@ void write_overview_table(std::FILE* file)
         char frequency_cell[cell_size];
         char wavelength_cell[cell_size];
         char energy_cell[cell_size];
-        std::snprintf(frequency_cell, cell_size, "%.2e", region.freq_min);
-        std::snprintf(wavelength_cell, cell_size, "%.2e m", region.wavelength_min);
-        std::snprintf(energy_cell, cell_size, "%.2e", region.energy_min);
+        format_cell(frequency_cell, scientific_text(region.freq_min, 2), "");
+        format_cell(wavelength_cell, scientific_text(region.wavelength_min, 2), " m");
+        format_cell(energy_cell, scientific_text(region.energy_min, 2), "");
         std::fprintf(file, "%-20s | %15s | %16s | %12s\n", region.name, frequency_cell, wavelength_cell,
                      energy_cell);
     }
@@ -73,7 +74,7 @@ void write_ionization_table(std::FILE* file)
     std::fprintf(file, "%-20s | %-15s | %-10s\n", "Region", "Min Energy (eV)", "Ionizing?");
     std::fputs("-----------------------+------------------+------------\n", file);
     for (const EMRegion& region : em_regions) {
-        std::fprintf(file, "%-20s | %.3e eV  | %s\n", region.name, region.energy_min,
+        std::fprintf(file, "%-20s | %s eV  | %s\n", region.name, scientific_text(region.energy_min, 3).chars,
                      is_ionizing(region) ? "Yes" : "No");
     }
     std::fputs("\n", file);

@@ -1,6 +1,7 @@
 #include "reports/region_page.h"
 
 #include "catalogue/guide_texts.h"
+#include "catalogue/number_text.h"
 #include "tarnwick/tarnwick.h"
 
 namespace tarnwick {
@@ -10,23 +11,25 @@ void write_region_page(std::FILE* out, int index)
     const EMRegion& region = em_regions[index];
     std::fputs("\n", out);
     std::fputs(rule_line, out);
-    std::fprintf(out, "REGION %d: %s\n", index + 1, region.name);
+    write_text(out, {"REGION ", integer_text(index + 1), ": ", region.name, "\n"});
     std::fputs(rule_line, out);
     std::fputs("\n", out);
     std::fputs("DESCRIPTION:\n", out);
     std::fprintf(out, "%s\n", region.description);
     std::fputs("\n", out);
     std::fputs("FREQUENCY RANGE:\n", out);
-    std::fprintf(out, "  Minimum: %.3e Hz\n", region.freq_min);
-    std::fprintf(out, "  Maximum: %.3e Hz\n", region.freq_max);
+    write_text(out, {"  Minimum: ", scientific_text(region.freq_min, 3), " Hz\n"});
+    write_text(out, {"  Maximum: ", scientific_text(region.freq_max, 3), " Hz\n"});
     std::fputs("\n", out);
     std::fputs("WAVELENGTH RANGE:\n", out);
-    std::fprintf(out, "  Minimum: %.3e meters (%.3f nm)\n", region.wavelength_min, region.wavelength_min * 1.0e9);
-    std::fprintf(out, "  Maximum: %.3e meters (%.3f mm)\n", region.wavelength_max, region.wavelength_max * 1000);
+    write_text(out, {"  Minimum: ", scientific_text(region.wavelength_min, 3), " meters (",
+                     fixed_text(region.wavelength_min * 1.0e9, 3), " nm)\n"});
+    write_text(out, {"  Maximum: ", scientific_text(region.wavelength_max, 3), " meters (",
+                     fixed_text(region.wavelength_max * 1000, 3), " mm)\n"});
     std::fputs("\n", out);
     std::fputs("ENERGY RANGE:\n", out);
-    std::fprintf(out, "  Minimum: %.3e eV\n", region.energy_min);
-    std::fprintf(out, "  Maximum: %.3e eV\n", region.energy_max);
+    write_text(out, {"  Minimum: ", scientific_text(region.energy_min, 3), " eV\n"});
+    write_text(out, {"  Maximum: ", scientific_text(region.energy_max, 3), " eV\n"});
     std::fputs("\n", out);
     std::fputs("NATURAL SOURCES:\n", out);
     std::fprintf(out, "%s\n", region.natural_sources);

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "catalogue/guide_texts.h"
+#include "catalogue/number_text.h"
 #include "reports/region_report.h"
 #include "reports/report_file.h"
 #include "tarnwick/tarnwick.h"
@@ -27,25 +28,27 @@ void write_report_body(std::FILE* file, int index)
     std::fputs("\n", file);
 
     std::fputs("FREQUENCY INFORMATION:\n", file);
-    std::fprintf(file, "  Minimum Frequency: %.3e Hz\n", region.freq_min);
-    std::fprintf(file, "  Maximum Frequency: %.3e Hz\n", region.freq_max);
-    std::fprintf(file, "  Frequency Range:   %.3e - %.3e Hz\n", region.freq_min, region.freq_max);
+    write_text(file, {"  Minimum Frequency: ", scientific_text(region.freq_min, 3), " Hz\n"});
+    write_text(file, {"  Maximum Frequency: ", scientific_text(region.freq_max, 3), " Hz\n"});
+    write_text(file, {"  Frequency Range:   ", scientific_text(region.freq_min, 3), " - ",
+                      scientific_text(region.freq_max, 3), " Hz\n"});
     std::fputs("\n", file);
 
     std::fputs("WAVELENGTH INFORMATION:\n", file);
-    std::fprintf(file, "  Minimum Wavelength: %.3e meters\n", region.wavelength_min);
-    std::fprintf(file, "  Minimum (nm):       %.3f nm\n", region.wavelength_min * 1.0e9);
-    std::fprintf(file, "  Minimum (um):       %.3e um\n", region.wavelength_min * 1.0e6);
+    write_text(file, {"  Minimum Wavelength: ", scientific_text(region.wavelength_min, 3), " meters\n"});
+    write_text(file, {"  Minimum (nm):       ", fixed_text(region.wavelength_min * 1.0e9, 3), " nm\n"});
+    write_text(file, {"  Minimum (um):       ", scientific_text(region.wavelength_min * 1.0e6, 3), " um\n"});
     std::fputs("\n", file);
-    std::fprintf(file, "  Maximum Wavelength: %.3e meters\n", region.wavelength_max);
-    std::fprintf(file, "  Maximum (mm):       %.3f mm\n", region.wavelength_max * 1000.0);
-    std::fprintf(file, "  Maximum (km):       %.3e km\n", region.wavelength_max * 0.001);
+    write_text(file, {"  Maximum Wavelength: ", scientific_text(region.wavelength_max, 3), " meters\n"});
+    write_text(file, {"  Maximum (mm):       ", fixed_text(region.wavelength_max * 1000.0, 3), " mm\n"});
+    write_text(file, {"  Maximum (km):       ", scientific_text(region.wavelength_max * 0.001, 3), " km\n"});
     std::fputs("\n", file);
 
     std::fputs("ENERGY INFORMATION:\n", file);
-    std::fprintf(file, "  Minimum Energy: %.3e eV\n", region.energy_min);
-    std::fprintf(file, "  Maximum Energy: %.3e eV\n", region.energy_max);
-    std::fprintf(file, "  Energy Range:   %.3e - %.3e eV\n", region.energy_min, region.energy_max);
+    write_text(file, {"  Minimum Energy: ", scientific_text(region.energy_min, 3), " eV\n"});
+    write_text(file, {"  Maximum Energy: ", scientific_text(region.energy_max, 3), " eV\n"});
+    write_text(file, {"  Energy Range:   ", scientific_text(region.energy_min, 3), " - ",
+                      scientific_text(region.energy_max, 3), " eV\n"});
     std::fputs("\n", file);
 
     std::fputs("IONIZATION STATUS:\n", file);
@@ -72,23 +75,23 @@ void write_report_body(std::FILE* file, int index)
     std::fputs("\n", file);
 
     std::fputs("CONVERSION REFERENCE FOR THIS REGION:\n", file);
-    std::fprintf(file, "  Minimum frequency to wavelength:  %.3e meters\n",
-                 frequency_to_wavelength(region.freq_max));
-    std::fprintf(file, "  Maximum frequency to wavelength: %.3e meters\n",
-                 frequency_to_wavelength(region.freq_min));
-    std::fprintf(file, "  Minimum wavelength to frequency: %.3e Hz\n",
-                 wavelength_to_frequency(region.wavelength_max));
-    std::fprintf(file, "  Maximum wavelength to frequency: %.3e Hz\n",
-                 wavelength_to_frequency(region.wavelength_min));
-    std::fprintf(file, "  Minimum energy to frequency:     %.3e Hz\n",
-                 energy_ev_to_frequency(region.energy_min));
-    std::fprintf(file, "  Maximum energy to frequency:     %.3e Hz\n",
-                 energy_ev_to_frequency(region.energy_max));
+    write_text(file, {"  Minimum frequency to wavelength:  ",
+                      scientific_text(frequency_to_wavelength(region.freq_max), 3), " meters\n"});
+    write_text(file, {"  Maximum frequency to wavelength: ",
+                      scientific_text(frequency_to_wavelength(region.freq_min), 3), " meters\n"});
+    write_text(file, {"  Minimum wavelength to frequency: ",
+                      scientific_text(wavelength_to_frequency(region.wavelength_max), 3), " Hz\n"});
+    write_text(file, {"  Maximum wavelength to frequency: ",
+                      scientific_text(wavelength_to_frequency(region.wavelength_min), 3), " Hz\n"});
+    write_text(file, {"  Minimum energy to frequency:     ",
+                      scientific_text(energy_ev_to_frequency(region.energy_min), 3), " Hz\n"});
+    write_text(file, {"  Maximum energy to frequency:     ",
+                      scientific_text(energy_ev_to_frequency(region.energy_max), 3), " Hz\n"});
     std::fputs("\n", file);
 
     std::fputs("POSITION IN EM SPECTRUM:\n", file);
-    std::fprintf(file, "  Rank (1=lowest frequency): %d of %d\n", index + 1, NUM_REGIONS);
-    std::fprintf(file, "  Frequency rank: %d (1=lowest)\n", index + 1);
+    write_text(file, {"  Rank (1=lowest frequency): ", integer_text(index + 1), " of ", integer_text(NUM_REGIONS), "\n"});
+    write_text(file, {"  Frequency rank: ", integer_text(index + 1), " (1=lowest)\n"});
     if (index > 0) {
         std::fprintf(file, "  Lower energy region: %s\n", em_regions[index - 1].name);
     }

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "catalogue/guide_texts.h"
+#include "catalogue/number_text.h"
 #include "screens/input.h"
 #include "screens/screens.h"
 #include "tarnwick/tarnwick.h"
@@ -33,12 +34,12 @@ void compare_regions()
     std::printf("--- REGION COMPARISON ---\n");
     std::printf("Available regions:\n");
     for (int index = 0; index < NUM_REGIONS; ++index) {
-        std::printf("%d. %s\n", index + 1, em_regions[index].name);
+        write_text(stdout, {integer_text(index + 1), ". ", em_regions[index].name, "\n"});
     }
     std::printf("\n");
-    std::printf("Select first region (1-%d): ", NUM_REGIONS);
+    write_text(stdout, {"Select first region (1-", integer_text(NUM_REGIONS), "): "});
     const int first = read_selection();
-    std::printf("Select second region (1-%d): ", NUM_REGIONS);
+    write_text(stdout, {"Select second region (1-", integer_text(NUM_REGIONS), "): "});
     const int second = read_selection();
     if (!is_valid_selection(first) || !is_valid_selection(second)) {
         std::printf("Invalid selection.\n");
@@ -51,8 +52,10 @@ void compare_regions()
     std::fputs(rule_line, stdout);
     std::printf("%-25s | %-40s | %-40s\n", "Property", left.name, right.name);
     std::printf("%-25s | %-40s | %-40s\n", "---------", "----", "----");
-    std::printf("%-25s | %.3e Hz        | %.3e Hz\n", "Min Frequency", left.freq_min, right.freq_min);
-    std::printf("%-25s | %.3e eV         | %.3e eV\n", "Min Energy", left.energy_min, right.energy_min);
+    std::printf("%-25s | %s Hz        | %s Hz\n", "Min Frequency", scientific_text(left.freq_min, 3).chars,
+                scientific_text(right.freq_min, 3).chars);
+    std::printf("%-25s | %s eV         | %s eV\n", "Min Energy", scientific_text(left.energy_min, 3).chars,
+                scientific_text(right.energy_min, 3).chars);
     std::printf("%-25s | %-40s | %-40s\n", "Ionizing?", ionizing_text(left), ionizing_text(right));
 }
 

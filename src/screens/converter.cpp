@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "catalogue/number_text.h"
 #include "screens/input.h"
 #include "screens/screens.h"
 #include "tarnwick/tarnwick.h"
@@ -43,22 +44,23 @@ void unit_converter_menu()
     case 1:
         if (read_value("Enter frequency in Hz: ", value)) {
             const double wavelength = frequency_to_wavelength(value);
-            std::printf("Wavelength: %.3e meters (%.3f nm)\n", wavelength, wavelength * 1.0e9);
+            write_text(stdout, {"Wavelength: ", scientific_text(wavelength, 3), " meters (",
+                                fixed_text(wavelength * 1.0e9, 3), " nm)\n"});
         }
         break;
     case 2:
         if (read_value("Enter wavelength in meters: ", value)) {
-            std::printf("Frequency: %.3e Hz\n", wavelength_to_frequency(value));
+            write_text(stdout, {"Frequency: ", scientific_text(wavelength_to_frequency(value), 3), " Hz\n"});
         }
         break;
     case 3:
         if (read_value("Enter frequency in Hz: ", value)) {
-            std::printf("Energy: %.3e eV\n", frequency_to_energy_ev(value));
+            write_text(stdout, {"Energy: ", scientific_text(frequency_to_energy_ev(value), 3), " eV\n"});
         }
         break;
     case 4:
         if (read_value("Enter energy in eV: ", value)) {
-            std::printf("Frequency: %.3e Hz\n", energy_ev_to_frequency(value));
+            write_text(stdout, {"Frequency: ", scientific_text(energy_ev_to_frequency(value), 3), " Hz\n"});
         }
         break;
     case 5:

@@ -1,6 +1,7 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "catalogue/number_text.h"
 #include "screens/screens.h"
 #include "tarnwick/tarnwick.h"
 
@@ -14,13 +15,13 @@ constexpr std::size_t cell_size = 30;
 void format_wavelength_cell(char (&cell)[cell_size], const EMRegion& region)
 {
     if (region.wavelength_max >= 1.0) {
-        std::snprintf(cell, cell_size, "%.2e m", region.wavelength_min);
+        format_cell(cell, scientific_text(region.wavelength_min, 2), " m");
     } else if (region.wavelength_max >= 0.001) {
-        std::snprintf(cell, cell_size, "%.2f mm", region.wavelength_min * 1000);
+        format_cell(cell, fixed_text(region.wavelength_min * 1000, 2), " mm");
     } else if (region.wavelength_max >= 1.0e-6) {
-        std::snprintf(cell, cell_size, "%.2f um", region.wavelength_min * 1.0e6);
+        format_cell(cell, fixed_text(region.wavelength_min * 1.0e6, 2), " um");
     } else {
-        std::snprintf(cell, cell_size, "%.2f nm", region.wavelength_min * 1.0e9);
+        format_cell(cell, fixed_text(region.wavelength_min * 1.0e9, 2), " nm");
     }
 }
 
@@ -37,9 +38,9 @@ void display_overview()
         char frequency_cell[cell_size];
         char wavelength_cell[cell_size];
         char energy_cell[cell_size];
-        std::snprintf(frequency_cell, cell_size, "%.2e", region.freq_min);
+        format_cell(frequency_cell, scientific_text(region.freq_min, 2), "");
         format_wavelength_cell(wavelength_cell, region);
-        std::snprintf(energy_cell, cell_size, "%.2e", region.energy_min);
+        format_cell(energy_cell, scientific_text(region.energy_min, 2), "");
         std::printf("%-20s | %15s | %16s | %12s\n", region.name, frequency_cell, wavelength_cell, energy_cell);
     }
     std::printf("\n");

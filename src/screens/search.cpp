@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "catalogue/number_text.h"
 #include "screens/input.h"
 #include "screens/screens.h"
 #include "tarnwick/tarnwick.h"
@@ -50,7 +51,7 @@ void search_by_wavelength()
         return;
     }
     std::printf("\n");
-    std::printf("Searching for region containing wavelength %.3e m...\n", wavelength);
+    write_text(stdout, {"Searching for region containing wavelength ", scientific_text(wavelength, 3), " m...\n"});
     if (!print_matching_regions(wavelength, &EMRegion::wavelength_min, &EMRegion::wavelength_max)) {
         std::printf("Wavelength outside known EM spectrum range.\n");
     }
@@ -63,7 +64,7 @@ void search_by_frequency()
         return;
     }
     std::printf("\n");
-    std::printf("Searching for region containing frequency %.3e Hz...\n", frequency);
+    write_text(stdout, {"Searching for region containing frequency ", scientific_text(frequency, 3), " Hz...\n"});
     if (!print_matching_regions(frequency, &EMRegion::freq_min, &EMRegion::freq_max)) {
         std::printf("Frequency outside known EM spectrum range.\n");
     }

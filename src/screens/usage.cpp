@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "catalogue/guide_texts.h"
+#include "catalogue/number_text.h"
 #include "screens/screens.h"
 #include "tarnwick/tarnwick.h"
 
@@ -14,7 +15,7 @@ void print_usage(const char* program_name)
     std::printf("Available spectrum regions:\n");
     std::fputs(rule_line, stdout);
     for (int index = 0; index < NUM_REGIONS; ++index) {
-        std::printf("  %d. %s\n", index + 1, em_regions[index].name);
+        write_text(stdout, {"  ", integer_text(index + 1), ". ", em_regions[index].name, "\n"});
     }
     std::printf("\n");
     std::printf("Examples:\n");

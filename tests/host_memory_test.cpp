@@ -1,0 +1,57 @@
+// The host out of memory: a message on standard error and status 1, never
+// an abort. The host runs as a process of its own with a small data limit
+// and arguments larger than the limit lets it copy.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+#include "files.h"
+
+namespace {
+
+using tarnwick::testing::read_file;
+using tarnwick::testing::TempDir;
+
+TEST(HostMemory, RunningOutOfMemoryEndsWithAMessageAndStatusOne)
+{
+    TempDir dir;
+    const std::string out_path = (dir / "out.txt").string();
+    const std::string err_path = (dir / "err.txt").string();
+    // Ten arguments of 100000 bytes: a megabyte to copy, under a data limit
+    // of a quarter of that; the kernel passes them outside that limit.
+    const std::string big(100000, 'a');
+    std::vector<std::string> arguments(10, big);
+    std::vector<char*> argv;
+    std::string program = TARNWICK_HOST;
+    argv.push_back(program.data());
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        const int out = ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        const rlimit limit{256 * 1024, 256 * 1024};
+        ::setrlimit(RLIMIT_DATA, &limit);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(read_file(err_path), "tarnwick: out of memory\n");
+    EXPECT_EQ(read_file(out_path), "");
+}
+
+}  // namespace

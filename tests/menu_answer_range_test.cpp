@@ -1,0 +1,115 @@
+// Menu answers and region selections beyond the range of int are invalid
+// answers, never another number: 4294967297 (2^32 + 1) is not choice 1, and
+// 4294967304 is not the guide's export.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "cli.h"
+#include "in_temp_directory.h"
+#include "screen_run.h"
+#include "screens/screens.h"
+#include "tarnwick/tarnwick.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::run_screen;
+
+constexpr char converter_menu[] =
+    "\n"
+    "--- UNIT CONVERTER ---\n"
+    "1. Frequency (Hz) to Wavelength (m)\n"
+    "2. Wavelength (m) to Frequency (Hz)\n"
+    "3. Frequency (Hz) to Energy (eV)\n"
+    "4. Energy (eV) to Frequency (Hz)\n"
+    "5. Back to main menu\n"
+    "Select option: ";
+
+constexpr char guide_menu[] =
+    "\n"
+    "--- ELECTROMAGNETIC SPECTRUM GUIDE ---\n"
+    "1. Spectrum overview\n"
+    "2. Region details\n"
+    "3. All regions\n"
+    "4. Unit converter\n"
+    "5. Search by wavelength\n"
+    "6. Search by frequency\n"
+    "7. Compare two regions\n"
+    "8. Export full report\n"
+    "9. Usage\n"
+    "0. Exit\n"
+    "Enter choice: ";
+
+std::string comparison_prompts()
+{
+    std::string list = "\n--- REGION COMPARISON ---\nAvailable regions:\n";
+    for (int index = 0; index < NUM_REGIONS; ++index) {
+        list += std::to_string(index + 1) + ". " + em_regions[index].name + "\n";
+    }
+    return list + "\nSelect first region (1-10): Select second region (1-10): ";
+}
+
+struct AnswerCase {
+    const char* input;
+    const char* unread;
+};
+
+// Beyond int, an answer is one that cannot be read: its line goes with it.
+// Each would wrap (or saturate, where long has 32 bits) to a menu entry.
+TEST(MenuAnswerRange, ConverterChoicesBeyondIntAreInvalid)
+{
+    const AnswerCase cases[] = {
+        {"4294967297 1e9\nnext\n", "next\n"},  // 2^32 + 1: choice 1
+        {"4294967301\n1e9\n", "1e9\n"},        // 2^32 + 5: back to the menu
+        {"2147483648 5\n", ""},                // INT_MAX + 1
+        {"-2147483649\n", ""},                 // INT_MIN - 1
+        {"-4294967295\n", ""},                 // -(2^32 - 1): choice 1
+        {"18446744073709551617\n", ""},        // 2^64 + 1
+        {"000000000004294967298 3e15\n", ""},  // leading zeros change nothing
+    };
+    for (const AnswerCase& c : cases) {
+        const auto run = run_screen(unit_converter_menu, c.input);
+        EXPECT_EQ(run.out, converter_menu + std::string("Invalid choice.\n")) << "input: " << c.input;
+        EXPECT_EQ(run.unread, c.unread) << "input: " << c.input;
+    }
+    // The largest int is a number, only no choice of the menu: the rest of
+    // its line stays for the next read.
+    const auto largest = run_screen(unit_converter_menu, "2147483647 1e9\n");
+    EXPECT_EQ(largest.out, converter_menu + std::string("Invalid choice.\n"));
+    EXPECT_EQ(largest.unread, " 1e9\n");
+}
+
+TEST(MenuAnswerRange, ComparisonSelectionsBeyondIntAreInvalid)
+{
+    const char* const inputs[] = {
+        "4294967297\n1\n",  // 1 and 1
+        "1\n4294967301\n",  // 1 and 5
+        "4294967300 4294967301\n",
+        "-4294967292\n5\n",  // 4 and 5
+    };
+    for (const char* input : inputs) {
+        EXPECT_EQ(run_screen(compare_regions, input).out, comparison_prompts() + "Invalid selection.\n")
+            << "input: " << input;
+    }
+}
+
+class GuideAnswerRange : public testing::InTempDirectory {};
+
+TEST_F(GuideAnswerRange, GuideChoicesAndRegionNumbersBeyondIntAreInvalid)
+{
+    int status = -1;
+    const auto run = run_screen([&] { status = host::run({"tarnwick", "--guide"}); },
+                                "4294967304\n"     // 2^32 + 8: the export
+                                "2\n4294967299\n"  // region 2^32 + 3: Visible Light
+                                "4294967296\n");   // 2^32: exit
+    EXPECT_EQ(status, host::exit_success);
+    EXPECT_EQ(run.out, guide_menu + std::string("Invalid choice.\n") + guide_menu +
+                           "Enter region number (1-10): Invalid region index.\n" + guide_menu +
+                           "Invalid choice.\n" + guide_menu + "\n");
+    EXPECT_TRUE(std::filesystem::is_empty(dir_.path())) << "no file is written";
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -116,16 +116,29 @@ done
 compare "details by name" "" --details thz
 converter_inputs=("1 1e9" "1 0" "1 -3e8" "1 inf" "2 5e-7" "2 1e-40" "3 1e15" "3 1e300" "4 3.1" "4 1e-20"
                   "5" "6" "x" "" "1 abc")
+# Values at the edges of double and of its texts: signed zeros, infinities,
+# NaNs of either sign, subnormal results, a fixed-point figure of 309 digits
+# (1.7e308 nm), texts beyond the range of double, hexadecimal and comma texts.
+converter_inputs+=("1 -0" "3 -inf" "2 -INFINITY" "3 nan" "3 -nan" "1 NaN" "2 -nan" "3 1e-300" "3 -1e-305"
+                   "4 4.9e-324" "1 1.7647058823529412e-291" "1 1.8e-291" "1 1e-300" "2 1e400" "2 -1e400"
+                   "2 1e-400" "1 0x1p-1000" "3 0x1.8p50" "1 5,5e14" "1 .5e15" "4 1e"
+                   "1 $(printf '1%.0s' {1..400})" "3 0.$(printf '0%.0s' {1..400})1")
+# Answers beyond the range of int: invalid, never wrapped to a menu entry.
+converter_inputs+=("4294967297 1e9" "4294967301" "2147483648 1" "-4294967295 5" "2147483647 1e9"
+                   "99999999999999999999999999 1")
 for input in "${converter_inputs[@]}"; do
     compare "converter '$input'" "$input"$'\n' --convert
 done
-for input in 5e-7 1e-11 1e-3 300 1e6 1e-40 abc ""; do
+for input in 5e-7 1e-11 1e-3 300 1e6 1e-40 abc "" inf -inf nan -nan 4.9e-324 2.2250738585072014e-308 1.7e308 \
+             1e400 1e-400 -0 0x1p-100 1e-32 1E-32; do
     compare "wavelength search '$input'" "$input"$'\n' --search-wavelength
 done
-for input in 1e12 3e18 4.3e14 1e3 1e50 -1 abc ""; do
+for input in 1e12 3e18 4.3e14 1e3 1e50 -1 abc "" inf -nan 1e-320 1.7976931348623157e308 1e40 1e400 \
+             99999999999999999999999999999; do
     compare "frequency search '$input'" "$input"$'\n' --search-frequency
 done
-for input in "4 5" "3 3" "1 10" "9 8" "0 3" "3 11" "a" ""; do
+for input in "4 5" "3 3" "1 10" "9 8" "0 3" "3 11" "a" "" "4294967297 1" "1 4294967301" "2147483647 1" \
+             "-4294967292 5"; do
     compare "comparison '$input'" "$input"$'\n' --compare
 done
 
@@ -137,6 +150,7 @@ compare "export to a missing directory" $'no/such/dir.txt\n' --export
 # The interactive guide through every choice, then to the end of its input.
 compare "guide session" $'1\n2\n3\n2\n42\n3\n4\n3 1e15\n5\n5e-7\n6\n1e12\n7\n4 5\n8\nguide.txt\n9\nx\n77\n0\n' --guide
 compare "guide to the end of input" $'1\n' --guide
+compare "guide answers beyond int" $'4294967304\n2\n4294967299\n4\n4294967297 1e9\n4294967296\n' --guide
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures of $cases cases differ from the native build"

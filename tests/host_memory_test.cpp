@@ -26,7 +26,20 @@ TEST(HostMemory, RunningOutOfMemoryEndsWithAMessageAndStatusOne)
     // of a quarter of that; the kernel passes them outside that limit.
     const std::string big(100000, 'a');
     std::vector<std::string> arguments(10, big);
+    constexpr rlim_t data_limit = 256 * 1024;
+    // The limit is set by util-linux's prlimit where there is one, then the
+    // host runs: a test run under valgrind would only fake a limit that the
+    // test set itself.
+    std::string limiter = "/usr/bin/prlimit";
+    std::string limit_option = "--data=" + std::to_string(data_limit);
+    std::string end_of_options = "--";
+    const bool use_limiter = ::access(limiter.c_str(), X_OK) == 0;
     std::vector<char*> argv;
+    if (use_limiter) {
+        argv.push_back(limiter.data());
+        argv.push_back(limit_option.data());
+        argv.push_back(end_of_options.data());
+    }
     std::string program = TARNWICK_HOST;
     argv.push_back(program.data());
     for (std::string& argument : arguments) {
@@ -41,8 +54,10 @@ TEST(HostMemory, RunningOutOfMemoryEndsWithAMessageAndStatusOne)
         const int err = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(out, 1);
         ::dup2(err, 2);
-        const rlimit limit{256 * 1024, 256 * 1024};
-        ::setrlimit(RLIMIT_DATA, &limit);
+        if (!use_limiter) {
+            const rlimit limit{data_limit, data_limit};
+            ::setrlimit(RLIMIT_DATA, &limit);
+        }
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }

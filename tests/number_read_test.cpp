@@ -202,7 +202,8 @@ TEST(NumberRead, ReadsTakeWhatGlibcScanfTakesInTheCLocale)
     const char* const more[] = {"na", "nan", "i", "in", "infin", "infinity", "INFINITYx", "+-1", "-+1", "0",
                                 "00.00e-0", "0e", "0x", "0X1P", "0x1p+", "0x1p-2", "0x1.", "0x.8", "-.5e-3",
                                 "1e+5e5", "1..5", "3.e2", ".e2", "+.", "1E-", "0x1e3", "0x1p3e", "9e99999999999",
-                                "  \v\f\r 8", "-0x0p0", "+nan", "-inf5"};
+                                "  \v\f\r 8", "-0x0p0", "+nan", "-inf5", "na\nx", "infin\nx", "inf\nx",
+                                "-\nx", "+\n5", "0x\nx", "1e\nx", "1e-\nx", ".\nx"};
     inputs.insert(inputs.end(), std::begin(more), std::end(more));
     for (const std::string& input : inputs) {
         double ours = 42.0;

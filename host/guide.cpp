@@ -1,10 +1,19 @@
 #include "guide.h"
 
+#include <charconv>
 #include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#if !defined(_WIN32)
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
 
 #include "cli.h"
 #include "reports/full_report.h"
-#include "screens/input.h"
 #include "screens/screens.h"
 #include "tarnwick/tarnwick.h"
 
@@ -23,6 +32,8 @@ enum GuideChoice {
     choice_compare = 7,
     choice_export = 8,
     choice_usage = 9,
+    choice_report = 10,
+    last_choice = choice_report,
 };
 
 void print_menu()
@@ -38,18 +49,167 @@ void print_menu()
     std::printf("7. Compare two regions\n");
     std::printf("8. Export full report\n");
     std::printf("9. Usage\n");
+    std::printf("10. Write a region's report file\n");
     std::printf("0. Exit\n");
     std::printf("Enter choice: ");
 }
 
+// Longer answers are cut here; the rest of their line is still consumed.
+constexpr std::size_t longest_answer = 1024;
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// Reads one whole line of standard input, without its line end and the
+// blanks around it. False at the end of input before any character.
+bool read_answer(std::string& answer)
+{
+    answer.clear();
+    int c = std::getchar();
+    if (c == EOF) {
+        return false;
+    }
+    for (; c != EOF && c != '\n'; c = std::getchar()) {
+        if (answer.size() < longest_answer) {
+            answer.push_back(static_cast<char>(c));
+        }
+    }
+    std::size_t first = 0;
+    while (first < answer.size() && is_blank(answer[first])) {
+        ++first;
+    }
+    std::size_t end = answer.size();
+    while (end > first && is_blank(answer[end - 1])) {
+        --end;
+    }
+    answer = answer.substr(first, end - first);
+    return true;
+}
+
+// The next answer that is not empty. A screen's own read leaves the end of
+// its line unread, and an empty line was never an answer at the menu.
+bool read_nonempty_answer(std::string& answer)
+{
+    while (read_answer(answer)) {
+        if (!answer.empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The menu's choice: a whole number from 0 to the last choice, or -1.
+int choice_of(const std::string& answer)
+{
+    int choice = -1;
+    const char* const end = answer.data() + answer.size();
+    const auto [stop, error] = std::from_chars(answer.data(), end, choice);
+    if (answer.empty() || stop != end || error != std::errc{} || choice < 0 || choice > last_choice) {
+        return -1;
+    }
+    return choice;
+}
+
+// Rows of the terminal that standard output is, or 0 when it is none (a
+// pipe or a file) or standard input is none: then the guide never waits.
+int terminal_rows(int& columns)
+{
+#if !defined(_WIN32)
+    winsize size{};
+    if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1 && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) {
+        columns = size.ws_col;
+        return size.ws_row;
+    }
+#endif
+    columns = 0;
+    return 0;
+}
+
+// Rows that text takes on a terminal `columns` wide.
+int rows_of(const std::string& text, int columns)
+{
+    int rows = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        const std::size_t length = end - start;
+        rows += columns > 0 && length > 0 ? static_cast<int>((length + static_cast<std::size_t>(columns) - 1) /
+                                                             static_cast<std::size_t>(columns))
+                                          : 1;
+        start = end + 1;
+    }
+    return rows;
+}
+
+// Runs a screen that reads nothing. On a terminal its output is first
+// collected to be measured and then shown; after a screen taller than the
+// window, the guide waits for Enter so that the menu does not push it out
+// of sight.
+void show_screen(const std::function<void()>& screen)
+{
+    int columns = 0;
+    const int rows = terminal_rows(columns);
+#if !defined(_WIN32)
+    if (rows > 0) {
+        std::fflush(stdout);
+        std::FILE* const collected = std::tmpfile();
+        const int terminal = collected != nullptr ? dup(STDOUT_FILENO) : -1;
+        if (terminal >= 0) {
+            dup2(fileno(collected), STDOUT_FILENO);
+            screen();
+            std::fflush(stdout);
+            dup2(terminal, STDOUT_FILENO);
+            close(terminal);
+            std::rewind(collected);
+            std::string text;
+            char buffer[4096];
+            for (std::size_t got = 0; (got = std::fread(buffer, 1, sizeof buffer, collected)) > 0;) {
+                text.append(buffer, got);
+            }
+            std::fclose(collected);
+            std::fwrite(text.data(), 1, text.size(), stdout);
+            if (rows_of(text, columns) > rows) {
+                std::printf("Press Enter to return to the menu: ");
+                std::fflush(stdout);
+                std::string ignored;
+                read_answer(ignored);
+            }
+            return;
+        }
+        if (collected != nullptr) {
+            std::fclose(collected);
+        }
+    }
+#endif
+    static_cast<void>(rows);
+    screen();
+}
+
 void show_one_region()
 {
-    std::printf("Enter region number (1-%d): ", NUM_REGIONS);
-    int number = 0;
-    // Anything but 1..10, a read that found no number included, is left to
-    // the screen's own "Invalid region index." line.
-    const bool in_range = read_int(number) == ReadResult::value && number >= 1 && number <= NUM_REGIONS;
-    display_region_details(in_range ? number - 1 : -1);
+    std::printf("Enter region number (1-%d) or name: ", NUM_REGIONS);
+    std::string answer;
+    const int index = read_nonempty_answer(answer) ? region_index_of(answer) : -1;
+    show_screen([index] { display_region_details(index); });
+}
+
+void write_one_report(const std::string& program_name)
+{
+    std::printf("Enter region name: ");
+    std::string name;
+    if (!read_nonempty_answer(name)) {
+        std::printf("No region name given.\n");
+        return;
+    }
+    const std::string default_path = name + ".txt";
+    std::printf("Enter output path (default: %s): ", default_path.c_str());
+    std::string path;
+    if (!read_answer(path) || path.empty()) {
+        path = default_path;
+    }
+    show_screen([&] { write_report(program_name, name, path); });
 }
 
 }  // namespace
@@ -58,29 +218,23 @@ int run_guide(const std::string& program_name)
 {
     for (;;) {
         print_menu();
-        int choice = 0;
-        const ReadResult read = read_int(choice);
-        if (read == ReadResult::end_of_input) {
+        std::string answer;
+        if (!read_nonempty_answer(answer)) {
             // Ends the prompt's line, so that whatever follows starts afresh.
             std::printf("\n");
             break;
         }
-        if (read == ReadResult::not_a_number) {
-            std::printf("Invalid choice.\n");
-            continue;
-        }
-        switch (choice) {
+        switch (choice_of(answer)) {
         case choice_exit:
-            std::fflush(stdout);
             return exit_success;
         case choice_overview:
-            display_overview();
+            show_screen(display_overview);
             break;
         case choice_details:
             show_one_region();
             break;
         case choice_all_regions:
-            display_all_regions();
+            show_screen(display_all_regions);
             break;
         case choice_converter:
             unit_converter_menu();
@@ -98,14 +252,16 @@ int run_guide(const std::string& program_name)
             export_full_report();
             break;
         case choice_usage:
-            print_usage(program_name.c_str());
+            show_screen([&] { print_usage(program_name.c_str()); });
+            break;
+        case choice_report:
+            write_one_report(program_name);
             break;
         default:
             std::printf("Invalid choice.\n");
             break;
         }
     }
-    std::fflush(stdout);
     return exit_success;
 }
 

@@ -25,10 +25,11 @@ constexpr char menu[] =
     "7. Compare two regions\n"
     "8. Export full report\n"
     "9. Usage\n"
+    "10. Write a region's report file\n"
     "0. Exit\n"
     "Enter choice: ";
 
-constexpr char region_prompt[] = "Enter region number (1-10): ";
+constexpr char region_prompt[] = "Enter region number (1-10) or name: ";
 
 constexpr char converter_menu[] =
     "\n"
@@ -71,7 +72,7 @@ TEST(Guide, AScriptedSessionWithBadInputEndsAtTheEndOfInput)
         "1\n"         // overview
         "2\n4\n"      // the page of Visible Light
         "2\nxyz\n"    // a region number that is not a number
-        "2 11\n"      // a region number outside 1..10
+        "2\n11\n"     // a region number outside 1..10
         "4\n5\n"      // the converter, and back
         "4\nnone\n"   // the converter with a bad choice
         "5\n");       // a search whose value never comes
@@ -109,7 +110,7 @@ TEST(Guide, TheExitChoiceEndsTheGuideAndReadsNoFurther)
     const GuideRun run = run_guide_session("0\n1\n");
     EXPECT_EQ(run.status, host::exit_success);
     EXPECT_EQ(run.out, menu);
-    EXPECT_EQ(run.unread, "\n1\n");
+    EXPECT_EQ(run.unread, "1\n");
 }
 
 // Each choice runs its screen on the input that follows, then the menu returns.
@@ -122,7 +123,7 @@ TEST(Guide, EveryScreenIsReachable)
     const auto screen_output = [](void (*screen)(), const char* input) { return run_screen(screen, input).out; };
     const Choice choices[] = {
         {"1\n", golden("overview.txt")},
-        {"2 10\n", region_prompt + testing::lines_of(golden("all_regions.txt"), 298, 32)},
+        {"2\n10\n", region_prompt + testing::lines_of(golden("all_regions.txt"), 298, 32)},
         {"3\n", golden("all_regions.txt")},
         {"4\n1 5e14\n", screen_output(unit_converter_menu, "1 5e14\n")},
         {"5\n5e-7\n", screen_output(search_by_wavelength, "5e-7\n")},

@@ -81,7 +81,9 @@ TEST(HostScreens, DetailsWithoutAValueIsAUsageError)
     const HostRun run = run_host({"tarnwick", "--details"});
     EXPECT_EQ(run.status, host::exit_usage);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "tarnwick: option '--details' needs a region number or name\n");
+    EXPECT_EQ(run.err,
+              "tarnwick: option '--details' needs a region number or name\n"
+              "Try 'tarnwick --help' for more information.\n");
 }
 
 // The host adds nothing to a screen and leaves unread what the screen leaves.

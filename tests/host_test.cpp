@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -61,23 +63,34 @@ TEST_F(HostInDirectory, ExplicitPathAndUtf8Arguments)
 
 TEST_F(HostInDirectory, ExitStatusOneWhenNoReportWasWritten)
 {
+    // The result line is the library's; the host adds the reason on
+    // standard error when a file could not be created or written.
     struct Case {
         std::vector<std::string> arguments;
         std::string result_line;
+        std::string err_start;
     };
     const Case cases[] = {
-        {{"tarnwick", "xray"}, "Invalid region index."},
-        {{"tarnwick", "x-rays", "missing/x.txt"}, "Error: Could not create file 'missing/x.txt'"},
-        {{"tarnwick", "x-rays", ""}, "Error: Could not create file ''"},
+        {{"tarnwick", "xray"}, "Invalid region index.", ""},
+        {{"tarnwick", "x-rays", "missing/x (1).txt"}, "Error: Could not create file 'missing/x__1_.txt'",
+         "tarnwick: cannot write 'missing/x__1_.txt': "},
+        {{"tarnwick", "x-rays", ""}, "Error: Could not create file ''", "tarnwick: cannot write '': "},
 #if defined(__linux__)
-        {{"tarnwick", "x-rays", "/dev/full"}, "Error: Could not write file '/dev/full'"},
+        {{"tarnwick", "x-rays", "/dev/full"}, "Error: Could not write file '/dev/full'",
+         "tarnwick: cannot write '/dev/full': " + std::string(std::strerror(ENOSPC)) + "\n"},
 #endif
     };
     for (const Case& c : cases) {
         const HostRun run = run_host(c.arguments);
         EXPECT_EQ(run.status, 1) << c.result_line;
         EXPECT_EQ(run.out, twelve_lines(c.result_line));
-        EXPECT_EQ(run.err, "");
+        if (c.err_start.empty()) {
+            EXPECT_EQ(run.err, "");
+        } else {
+            EXPECT_EQ(run.err.substr(0, c.err_start.size()), c.err_start);
+            EXPECT_EQ(run.err.back(), '\n');
+            EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        }
     }
     EXPECT_TRUE(std::filesystem::is_empty(dir_.path()));
 }
@@ -103,20 +116,35 @@ TEST(Host, UsageNamesTheProgramWithoutItsDirectory)
     EXPECT_EQ(host::program_name_of("tarnwick"), "tarnwick");
 }
 
-TEST(Host, HelpIsTheUsageFollowedByTheOptions)
+constexpr char try_help[] = "Try 'tarnwick --help' for more information.\n";
+
+TEST(Host, HelpBeginsWithItsSynopsisAndNamesEveryOptionAndExitStatus)
 {
     for (const char* option : {"-h", "--help"}) {
-        const HostRun run = run_host({"tarnwick", option});
+        const HostRun run = run_host({"/opt/bin/tarnwick", option});
         EXPECT_EQ(run.status, 0) << option;
-        const std::string usage = golden("usage_tarnwick.txt");
-        ASSERT_GT(run.out.size(), usage.size());
-        EXPECT_EQ(run.out.substr(0, usage.size()), usage);
-        EXPECT_NE(run.out.find("--usage"), std::string::npos);
-        EXPECT_NE(run.out.find("--version"), std::string::npos);
+        EXPECT_EQ(run.err, "");
+        const std::string synopsis = "Usage: tarnwick <region_name> [<output_path>]\n";
+        EXPECT_EQ(run.out.substr(0, synopsis.size()), synopsis);
+        for (const char* listed :
+             {"  --value <value> [<unit>] ", "      --json ", "      --exact ", "  --catalogue ",
+              "  --details <number|name> ", "  --overview ", "  --all ", "  --convert ", "  --search-wavelength ",
+              "  --search-frequency ", "  --compare ", "  --export ", "  --guide ", "  --usage ", "  -h, --help ",
+              "  --version ", "  -- ", "\nExit status:\n  0 ", "\n  1 ", "\n  2 ", "Report problems"}) {
+            EXPECT_NE(run.out.find(listed), std::string::npos) << listed;
+        }
     }
+}
+
+// With no argument there is nothing to do: a short reminder on standard
+// error, not the whole help.
+TEST(Host, NoArgumentIsAUsageErrorWithAShortReminder)
+{
     const HostRun bare = run_host({"tarnwick"});
     EXPECT_EQ(bare.status, 2);
-    EXPECT_EQ(bare.out, run_host({"tarnwick", "--help"}).out);
+    EXPECT_EQ(bare.out, "");
+    EXPECT_EQ(bare.err, "Usage: tarnwick <region_name> [<output_path>]  or  tarnwick <option>...\n" +
+                            std::string(try_help));
 }
 
 TEST(Host, VersionIsTheLibrarysVersion)
@@ -131,12 +159,13 @@ TEST(Host, CommandLineErrorsGoToStandardErrorWithStatusTwo)
     const HostRun unknown = run_host({"tarnwick", "--frobnicate"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_EQ(unknown.out, "");
-    EXPECT_EQ(unknown.err, "tarnwick: unknown option '--frobnicate'\n");
+    EXPECT_EQ(unknown.err, "tarnwick: unknown option '--frobnicate'\n" + std::string(try_help));
 
     const HostRun extra = run_host({"tarnwick", "a", "b", "c"});
     EXPECT_EQ(extra.status, 2);
     EXPECT_EQ(extra.out, "");
-    EXPECT_NE(extra.err.find("too many arguments"), std::string::npos);
+    EXPECT_EQ(extra.err, "tarnwick: too many arguments: expected <region_name> [<output_path>]\n" +
+                             std::string(try_help));
 }
 
 // Nothing on a command line is dropped unseen: an option other than help
@@ -167,7 +196,7 @@ TEST(Host, AnOptionWithOtherArgumentsIsAUsageError)
         const std::string what = c.arguments.front() + " " + c.arguments[1];
         EXPECT_EQ(run.status, host::exit_usage) << what;
         EXPECT_EQ(run.out, "") << what;
-        EXPECT_EQ(run.err, c.err) << what;
+        EXPECT_EQ(run.err, c.err + std::string(try_help)) << what;
     }
 
     // Help wins over whatever is typed with it; after -- an option is a name.

@@ -43,9 +43,26 @@ struct ValueAnswer {
     double energy_j;
     double wavenumber_per_cm;
     std::vector<int> regions;  // indices 0..9, catalogue order
+    // Every figure above positive and finite: false for a value so far out
+    // that a conversion overflows or underflows.
+    bool representable;
 };
 
 ValueAnswer answer_value(std::string query, const TypedValue& value, Constants constants);
+
+// "frequency", "wavelength", "energy", "wavenumber"; "reference", "exact".
+const char* quantity_name(Quantity quantity);
+const char* constants_name(Constants constants);
+
+// The list of units that every parse error ends with.
+std::string_view accepted_units_text();
+
+// The answer for a person: each figure under a readable prefix and in its
+// base unit, the constants used, and one line per region (or one saying
+// that none holds the value).
+std::string value_answer_text(const ValueAnswer& answer);
+// The answer as one JSON object on one line, with a line end.
+std::string value_answer_json(const ValueAnswer& answer);
 
 }  // namespace tarnwick::host
 

@@ -349,6 +349,9 @@ int run_command_line(const std::vector<std::string>& arguments, const std::strin
             inline_value = argument.c_str() + equals + 1;
         }
         if (name == "-h" || name == "--help") {
+            if (inline_value != nullptr) {
+                return usage_error(program_name, "option '--help' takes no value");
+            }
             // Help is shown whatever else was typed.
             print_help(program_name);
             return exit_success;

@@ -1,0 +1,184 @@
+// The guide reads whole lines: a menu answer is a whole number or
+// "Invalid choice.", a region is a number or a name, and choice 10 writes
+// one region's report.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "cli.h"
+#include "console.h"
+#include "files.h"
+#include "in_temp_directory.h"
+#include "screen_run.h"
+#include "screens/screens.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::golden;
+
+constexpr char menu[] =
+    "\n"
+    "--- ELECTROMAGNETIC SPECTRUM GUIDE ---\n"
+    "1. Spectrum overview\n"
+    "2. Region details\n"
+    "3. All regions\n"
+    "4. Unit converter\n"
+    "5. Search by wavelength\n"
+    "6. Search by frequency\n"
+    "7. Compare two regions\n"
+    "8. Export full report\n"
+    "9. Usage\n"
+    "10. Write a region's report file\n"
+    "0. Exit\n"
+    "Enter choice: ";
+
+const std::string menu_at_end_of_input = menu + std::string("\n");
+const std::string invalid_choice = menu + std::string("Invalid choice.\n");
+constexpr char region_prompt[] = "Enter region number (1-10) or name: ";
+
+struct GuideRun {
+    int status;
+    std::string out;
+    std::string err;
+    std::string unread;
+};
+
+GuideRun run_guide_session(const std::string& input)
+{
+    int status = -1;
+    std::string unread;
+    const auto run = testing::run_with_console(
+        [&] {
+            status = host::run({"tarnwick", "--guide"});
+            unread = testing::rest_of_stdin();
+        },
+        input);
+    return {status, run.out, run.err, unread};
+}
+
+TEST(GuideLines, AMenuAnswerIsAWholeNumberOnItsLine)
+{
+    struct MenuCase {
+        std::string input;
+        std::string out;
+    };
+    const std::string overview = menu + golden("overview.txt");
+    const MenuCase cases[] = {
+        {"1\n", overview},
+        {" 1 \n", overview},
+        {"01\n", overview},
+        {"1\r\n", overview},
+        {"\n\n1\n", overview},  // empty lines are no answer
+        {"5e14\n", invalid_choice},
+        {"3 1\n", invalid_choice},
+        {"1.0\n", invalid_choice},
+        {"+1\n", invalid_choice},
+        {"-1\n", invalid_choice},
+        {"11\n", invalid_choice},
+        {"99999999999999999999\n", invalid_choice},
+        {"one\n", invalid_choice},
+        {std::string(5000, '7') + "\n", invalid_choice},
+    };
+    for (const MenuCase& c : cases) {
+        const GuideRun run = run_guide_session(c.input);
+        EXPECT_EQ(run.status, host::exit_success) << c.input.substr(0, 20);
+        EXPECT_EQ(run.out, c.out + menu_at_end_of_input) << c.input.substr(0, 20);
+    }
+}
+
+// Nothing of a refused line reaches the next prompt: "5e14" used to start
+// the wavelength search (5) with "e14" as its value.
+TEST(GuideLines, NothingOfARefusedLineReachesTheNextPrompt)
+{
+    const GuideRun run = run_guide_session("5e14\n5\n5e-7\n0\nleft\n");
+    EXPECT_EQ(run.out, invalid_choice + menu + testing::run_screen(search_by_wavelength, "5e-7\n").out + menu);
+    EXPECT_EQ(run.unread, "left\n");
+}
+
+TEST(GuideLines, ChoiceTwoTakesANumberOrANameAsDetailsDoes)
+{
+    const std::string all = golden("all_regions.txt");
+    struct RegionCase {
+        std::string answer;
+        std::string page;
+    };
+    const RegionCase cases[] = {
+        {"4", golden("details_3.txt")},
+        {"visible", golden("details_3.txt")},
+        {"Visible Light", golden("details_3.txt")},
+        {"  light  ", golden("details_3.txt")},
+        {"\n\n4", golden("details_3.txt")},
+        {"10", testing::lines_of(all, 298, 32)},
+        {"THZ", testing::lines_of(all, 298, 32)},
+        {"gamma rays", testing::lines_of(all, 232, 32)},
+        {"0", "Invalid region index.\n"},
+        {"11", "Invalid region index.\n"},
+        {"4 5", "Invalid region index.\n"},
+        {"terahertz radiation", "Invalid region index.\n"},
+    };
+    for (const RegionCase& c : cases) {
+        const GuideRun run = run_guide_session("2\n" + c.answer + "\n");
+        EXPECT_EQ(run.out, menu + std::string(region_prompt) + c.page + menu_at_end_of_input) << c.answer;
+    }
+    // The end of input in place of a region.
+    EXPECT_EQ(run_guide_session("2\n").out,
+              menu + std::string(region_prompt) + "Invalid region index.\n" + menu_at_end_of_input);
+}
+
+std::string twelve_lines(const std::string& result_line)
+{
+    return testing::lines_of(golden("veldorant_stdout_visible_light.txt"), 1, 10) + result_line + "\n\n";
+}
+
+class GuideReport : public testing::InTempDirectory {};
+
+TEST_F(GuideReport, ChoiceTenWritesOneRegionsReport)
+{
+    struct ReportCase {
+        std::string name;
+        std::string path;  // typed at the prompt; empty takes the default
+        std::string written;
+        std::string golden_report;
+    };
+    const ReportCase cases[] = {
+        {"Visible Light", "", "Visible_Light.txt", "region_report_3.txt"},
+        {"  gamma", "out (g).txt", "out__g_.txt", "region_report_7.txt"},
+        {"x-rays", "  x.txt  ", "x.txt", "region_report_6.txt"},
+    };
+    for (const ReportCase& c : cases) {
+        const GuideRun run = run_guide_session("10\n" + c.name + "\n" + c.path + "\n");
+        const std::string typed_name = c.name.substr(c.name.find_first_not_of(' '));
+        EXPECT_EQ(run.out, menu + std::string("Enter region name: ") + "Enter output path (default: " + typed_name +
+                               ".txt): " + twelve_lines("Report successfully created: " + c.written) +
+                               menu_at_end_of_input)
+            << c.name;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(testing::read_text_file(c.written), golden(c.golden_report)) << c.name;
+        std::filesystem::remove(c.written);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir_.path()));
+}
+
+TEST_F(GuideReport, ChoiceTenReportsFailuresAsTheCommandLineDoes)
+{
+    const GuideRun no_region = run_guide_session("10\nxray\n\n");
+    EXPECT_EQ(no_region.out, menu + std::string("Enter region name: Enter output path (default: xray.txt): ") +
+                                 twelve_lines("Invalid region index.") + menu_at_end_of_input);
+    const GuideRun no_directory = run_guide_session("10\nuv\nmissing/uv.txt\n");
+    EXPECT_EQ(no_directory.out, menu + std::string("Enter region name: Enter output path (default: uv.txt): ") +
+                                    twelve_lines("Error: Could not create file 'missing/uv.txt'") +
+                                    menu_at_end_of_input);
+    const std::string reason_start = "tarnwick: cannot write 'missing/uv.txt': ";
+    EXPECT_EQ(no_directory.err.substr(0, reason_start.size()), reason_start);
+    // No name: nothing is looked up or written; empty lines are no answer.
+    const GuideRun no_name = run_guide_session("10\n\n");
+    EXPECT_EQ(no_name.out, menu + std::string("Enter region name: No region name given.\n") + menu_at_end_of_input);
+    EXPECT_TRUE(std::filesystem::is_empty(dir_.path()));
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -209,7 +209,9 @@ void write_one_report(const std::string& program_name)
     if (!read_answer(path) || path.empty()) {
         path = default_path;
     }
-    show_screen([&] { write_report(program_name, name, path); });
+    // Twelve lines, and a reason on standard error that must stay in
+    // order with them: shown as it comes.
+    write_report(program_name, name, path);
 }
 
 }  // namespace

@@ -124,6 +124,7 @@ int terminal_rows(int& columns)
     return 0;
 }
 
+#if !defined(_WIN32)
 // Rows that text takes on a terminal `columns` wide.
 int rows_of(const std::string& text, int columns)
 {
@@ -142,6 +143,7 @@ int rows_of(const std::string& text, int columns)
     }
     return rows;
 }
+#endif
 
 // Runs a screen that reads nothing. On a terminal its output is first
 // collected to be measured and then shown; after a screen taller than the

@@ -455,7 +455,8 @@ TEST(ValueOption, JsonReadsBackWithEveryFigureExact)
         std::string typed = query[0];
         if (query[1] != nullptr) {
             arguments.insert(arguments.begin() + 3, query[1]);
-            typed += std::string(" ") + query[1];
+            typed += ' ';
+            typed += query[1];
         }
         if (query[2] != nullptr) {
             arguments.push_back(query[2]);
@@ -488,7 +489,12 @@ TEST(ValueOption, JsonReadsBackWithEveryFigureExact)
         EXPECT_EQ(from_hex(members[7].second), expected.wavenumber_per_cm) << typed;
         std::string regions;
         for (const int index : expected.regions) {
-            regions += (regions.empty() ? "" : ";") + std::to_string(index + 1) + " " + em_regions[index].name;
+            if (!regions.empty()) {
+                regions += ';';
+            }
+            regions += std::to_string(index + 1);
+            regions += ' ';
+            regions += em_regions[index].name;
         }
         EXPECT_EQ(members[8].second, regions) << typed;
     }

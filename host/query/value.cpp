@@ -100,7 +100,15 @@ std::string_view skip_blanks(std::string_view text)
 
 ValueParse failure(std::string_view text, const std::string& what)
 {
-    return {false, {Quantity::frequency, 0.0, false}, "'" + std::string(text) + "': " + what + "; " + accepted_units};
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on
+    // a chain of + that starts with a short literal.
+    std::string message = "'";
+    message.append(text);
+    message.append("': ");
+    message.append(what);
+    message.append("; ");
+    message.append(accepted_units);
+    return {false, {Quantity::frequency, 0.0, false}, message};
 }
 
 enum class Scaling { ok, out_of_range };

@@ -39,6 +39,7 @@ constexpr char guide_menu[] =
     "7. Compare two regions\n"
     "8. Export full report\n"
     "9. Usage\n"
+    "10. Write a region's report file\n"
     "0. Exit\n"
     "Enter choice: ";
 
@@ -106,7 +107,7 @@ TEST_F(GuideAnswerRange, GuideChoicesAndRegionNumbersBeyondIntAreInvalid)
                                 "4294967296\n");   // 2^32: exit
     EXPECT_EQ(status, host::exit_success);
     EXPECT_EQ(run.out, guide_menu + std::string("Invalid choice.\n") + guide_menu +
-                           "Enter region number (1-10): Invalid region index.\n" + guide_menu +
+                           "Enter region number (1-10) or name: Invalid region index.\n" + guide_menu +
                            "Invalid choice.\n" + guide_menu + "\n");
     EXPECT_TRUE(std::filesystem::is_empty(dir_.path())) << "no file is written";
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <system_error>
 
@@ -15,6 +16,7 @@
 #include <unistd.h>
 #endif
 
+#include "chart/run_chart.h"
 #include "front/front.h"
 #include "guide.h"
 #include "query/catalogue_data.h"
@@ -36,6 +38,7 @@ constexpr char help_text[] =
     "Usage: {program} <region_name> [<output_path>]\n"
     "  or:  {program} --value <value> [<unit>] [--json] [--exact]\n"
     "  or:  {program} --catalogue [--json] | --details <number|name> [--json]\n"
+    "  or:  {program} --chart [--mark <value> [<unit>]] [--svg <path>]\n"
     "  or:  {program} --overview | --all | --convert | --search-wavelength\n"
     "         | --search-frequency | --compare | --export | --guide | --usage\n"
     "  or:  {program} --help | --version\n"
@@ -56,6 +59,13 @@ constexpr char help_text[] =
     "      --exact                    exact SI constants instead of the guide's\n"
     "  --catalogue                    every field of every region as CSV (RFC 4180)\n"
     "      --json                     as a JSON array instead\n"
+    "  --chart                        draw the ten regions on a logarithmic\n"
+    "                                 frequency axis, with the wavelength and photon\n"
+    "                                 energy axes and the 3 eV ionizing threshold,\n"
+    "                                 as wide as COLUMNS says (80 when unset)\n"
+    "      --mark <value> [<unit>]    mark a value, read as --value reads it, and\n"
+    "                                 flag the regions that hold it\n"
+    "      --svg <path>               write the chart to an SVG file instead\n"
     "  --details <number|name>        print the page of region 1 to 10, or of the\n"
     "                                 region that a name resolves to\n"
     "      --json                     the region as one JSON object\n"
@@ -116,8 +126,8 @@ struct Modifier {
 constexpr Modifier modifiers[] = {
     {"--json", Operand::none, nullptr},
     {"--exact", Operand::none, nullptr},
-    // A command's further modifiers go here, such as one taking a value
-    // with a unit: {"--mark", Operand::value_and_unit, "a value and its unit"}.
+    {"--mark", Operand::value_and_unit, "a value and its unit"},
+    {"--svg", Operand::one, "a file path"},
 };
 
 using Action = int (*)(const Invocation& invocation);
@@ -225,8 +235,27 @@ int export_report(const Invocation& /*invocation*/)
 
 int guide(const Invocation& invocation) { return run_guide(invocation.program_name); }
 
+// The last --mark and the last --svg count, as a later option overrides an
+// earlier one.
+int draw_chart(const Invocation& invocation)
+{
+    std::optional<std::string> mark;
+    for (const std::vector<std::string>& operands : invocation.uses("--mark")) {
+        mark = operands.front();
+        for (std::size_t i = 1; i < operands.size(); ++i) {
+            *mark += " " + operands[i];
+        }
+    }
+    std::optional<std::string> svg_path;
+    for (const std::vector<std::string>& operands : invocation.uses("--svg")) {
+        svg_path = operands.front();
+    }
+    return run_chart(invocation.program_name, mark, svg_path);
+}
+
 constexpr std::string_view json_only[] = {"--json"};
 constexpr std::string_view value_modifiers[] = {"--json", "--exact"};
+constexpr std::string_view chart_modifiers[] = {"--mark", "--svg"};
 
 // Every option but help. A new command is one row here (and its lines in
 // the help text); its modifiers go in the table above.
@@ -244,6 +273,7 @@ constexpr Command commands[] = {
     {"--guide", Operand::none, nullptr, {}, guide},
     {"--value", Operand::value_and_unit, "a value and its unit", value_modifiers, answer_a_value},
     {"--catalogue", Operand::none, nullptr, json_only, print_catalogue},
+    {"--chart", Operand::none, nullptr, chart_modifiers, draw_chart},
 };
 
 template <typename Entry, std::size_t count>

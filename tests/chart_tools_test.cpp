@@ -4,6 +4,7 @@
 // puts them. A missing tool skips its test, unless TARNWICK_REQUIRE_BROWSER
 // is set (continuous integration sets it), which makes it a failure.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -201,6 +202,25 @@ TEST(ChartSvgXml, XmllintAcceptsTheCommittedPicture)
     const CommandRun check = run_command(quoted(xmllint) + " --noout " + quoted(docs_picture.string()), dir / "out");
     EXPECT_EQ(check.status, 0) << check.output;
     EXPECT_EQ(check.output, "");
+}
+
+// The chart is written like any other output: a full device is a write
+// error, and the SVG option writes nothing to standard output.
+TEST(ChartHostProgram, AFullStandardOutputIsAWriteError)
+{
+    testing::TempDir dir;
+    const std::string host = quoted(TARNWICK_HOST);
+    for (const char* options : {" --chart", " --chart --mark 500nm"}) {
+        SCOPED_TRACE(options);
+        const int status = std::system((host + options + " > /dev/full 2> " + quoted((dir / "err").string())).c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(testing::read_file(dir / "err"), "tarnwick: write error: No space left on device\n");
+    }
+    const std::string svg = quoted((dir / "chart.svg").string());
+    const int status = std::system((host + " --chart --svg " + svg + " > /dev/full 2>&1").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 struct Colour {

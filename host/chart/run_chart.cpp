@@ -1,0 +1,80 @@
+#include "chart/run_chart.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "chart/chart.h"
+#include "chart/replace_file.h"
+#include "query/value.h"
+
+#if defined(_WIN32)
+#include <io.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace tarnwick::host {
+
+namespace {
+
+bool standard_output_is_terminal()
+{
+#if defined(_WIN32)
+    if (!_isatty(_fileno(stdout))) {
+        return false;
+    }
+    // The console shows ANSI colours only once asked to.
+    const HANDLE console = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    return GetConsoleMode(console, &mode) &&
+           SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+#else
+    return ::isatty(STDOUT_FILENO) != 0;
+#endif
+}
+
+}  // namespace
+
+bool chart_in_colour(bool output_is_terminal, const char* no_color_setting)
+{
+    return output_is_terminal && (no_color_setting == nullptr || *no_color_setting == '\0');
+}
+
+int run_chart(const std::string& program_name, const std::optional<std::string>& mark_text,
+              const std::optional<std::string>& svg_path)
+{
+    std::optional<ChartMark> mark;
+    if (mark_text) {
+        const ValueParse parse = parse_value(*mark_text);
+        if (!parse.ok) {
+            std::fprintf(stderr, "%s: %s\n", program_name.c_str(), parse.error.c_str());
+            return 2;
+        }
+        const ValueAnswer answer = answer_value(*mark_text, parse.value, Constants::reference);
+        if (!answer.representable) {
+            std::fprintf(stderr,
+                         "%s: '%s': the value is out of range: one of its conversions overflows or underflows\n",
+                         program_name.c_str(), mark_text->c_str());
+            return 2;
+        }
+        mark = ChartMark{*mark_text, parse.value.quantity, answer.frequency_hz, answer.regions};
+    }
+    const Chart chart = build_chart(mark);
+    if (svg_path) {
+        const std::string reason = replace_file(*svg_path, render_chart_svg(chart));
+        if (!reason.empty()) {
+            std::fprintf(stderr, "%s: cannot write '%s': %s\n", program_name.c_str(), svg_path->c_str(),
+                         reason.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    // NO_COLOR first: asking a Windows console for colours changes its mode.
+    const char* const no_color = std::getenv("NO_COLOR");
+    const bool colour = chart_in_colour(true, no_color) && chart_in_colour(standard_output_is_terminal(), no_color);
+    std::fputs(render_chart_text(chart, chart_width(std::getenv("COLUMNS")), colour).c_str(), stdout);
+    return 0;
+}
+
+}  // namespace tarnwick::host

@@ -81,7 +81,10 @@ TEST(ChartText, EveryWidthFitsAndKeepsEveryNameWhole)
             EXPECT_TRUE(line.empty() || line.back() != ' ') << line;
         }
         for (int index = 0; index < NUM_REGIONS; ++index) {
-            const std::string number = (index + 1 < 10 ? " " : "") + std::to_string(index + 1);
+            std::string number = std::to_string(index + 1);
+            if (number.size() < 2) {
+                number.insert(number.begin(), ' ');
+            }
             int lanes = 0;
             for (const std::string& line : lines) {
                 if (line.compare(0, 2, number) == 0 && line.find(em_regions[index].name) != std::string::npos) {

@@ -77,7 +77,7 @@ std::string find_program(const char* setting, const std::vector<std::string>& na
         }                                                                                             \
     } while (false)
 
-std::string quoted(const std::string& text)
+std::string shell_quoted(const std::string& text)
 {
     std::string out = "'";
     for (const char c : text) {
@@ -94,7 +94,7 @@ struct CommandRun {
 // Every run is bounded: a tool that hangs fails its test.
 CommandRun run_command(const std::string& command, const fs::path& output_file)
 {
-    const std::string line = "timeout 120 " + command + " > " + quoted(output_file.string()) + " 2>&1";
+    const std::string line = "timeout 120 " + command + " > " + shell_quoted(output_file.string()) + " 2>&1";
     const int status = std::system(line.c_str());
     return {status, testing::read_file(output_file)};
 }
@@ -131,7 +131,7 @@ TEST(ChartSvgXml, EveryBandIsPresentOrderedPositionedAndTitled)
         const fs::path svg = dir / "chart.svg";
         testing::write_file(svg, host::render_chart_svg(chart));
         const CommandRun facts =
-            run_command(quoted(python) + " " + quoted((scripts / "svg_facts.py").string()) + " " + quoted(svg.string()),
+            run_command(shell_quoted(python) + " " + shell_quoted((scripts / "svg_facts.py").string()) + " " + shell_quoted(svg.string()),
                         dir / "facts.txt");
         ASSERT_EQ(facts.status, 0) << facts.output;
         std::vector<std::vector<std::string>> bands;
@@ -199,7 +199,7 @@ TEST(ChartSvgXml, XmllintAcceptsTheCommittedPicture)
     const std::string xmllint = find_program("TARNWICK_XMLLINT", {"xmllint"});
     TARNWICK_NEED_TOOL(xmllint, "xmllint (Debian: libxml2-utils)");
     testing::TempDir dir;
-    const CommandRun check = run_command(quoted(xmllint) + " --noout " + quoted(docs_picture.string()), dir / "out");
+    const CommandRun check = run_command(shell_quoted(xmllint) + " --noout " + shell_quoted(docs_picture.string()), dir / "out");
     EXPECT_EQ(check.status, 0) << check.output;
     EXPECT_EQ(check.output, "");
 }
@@ -209,15 +209,15 @@ TEST(ChartSvgXml, XmllintAcceptsTheCommittedPicture)
 TEST(ChartHostProgram, AFullStandardOutputIsAWriteError)
 {
     testing::TempDir dir;
-    const std::string host = quoted(TARNWICK_HOST);
+    const std::string host = shell_quoted(TARNWICK_HOST);
     for (const char* options : {" --chart", " --chart --mark 500nm"}) {
         SCOPED_TRACE(options);
-        const int status = std::system((host + options + " > /dev/full 2> " + quoted((dir / "err").string())).c_str());
+        const int status = std::system((host + options + " > /dev/full 2> " + shell_quoted((dir / "err").string())).c_str());
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 1);
         EXPECT_EQ(testing::read_file(dir / "err"), "tarnwick: write error: No space left on device\n");
     }
-    const std::string svg = quoted((dir / "chart.svg").string());
+    const std::string svg = shell_quoted((dir / "chart.svg").string());
     const int status = std::system((host + " --chart --svg " + svg + " > /dev/full 2>&1").c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -258,18 +258,21 @@ TEST(ChartBrowser, ChromiumDrawsEveryBandTheThresholdAndTheMarkerWhereTheModelPu
     testing::TempDir dir;
     const fs::path png = dir / "spectrum.png";
     // A fresh profile, no network of its own; the sandbox cannot start as root.
-    std::string command = quoted(chromium) +
+    std::string command = shell_quoted(chromium) +
                           " --headless --disable-gpu --disable-quic --no-first-run --disable-background-networking"
                           " --disable-component-update --disable-sync --hide-scrollbars --force-device-scale-factor=1"
                           " --user-data-dir=" +
-                          quoted((dir / "profile").string()) + " --window-size=" +
+                          shell_quoted((dir / "profile").string()) + " --window-size=" +
                           std::to_string(static_cast<int>(geometry.width)) + "," +
                           std::to_string(static_cast<int>(geometry.height)) + " --screenshot=" +
-                          quoted(png.string());
+                          shell_quoted(png.string());
     if (::geteuid() == 0) {
         command += " --no-sandbox";
     }
-    command += " " + quoted("file://" + fs::absolute(docs_picture).string());
+    std::string address = "file://";
+    address += fs::absolute(docs_picture).string();
+    command += ' ';
+    command += shell_quoted(address);
     const CommandRun browser = run_command(command, dir / "chromium.log");
     ASSERT_EQ(browser.status, 0) << browser.output;
     ASSERT_TRUE(fs::exists(png)) << browser.output;
@@ -312,10 +315,13 @@ TEST(ChartBrowser, ChromiumDrawsEveryBandTheThresholdAndTheMarkerWhereTheModelPu
 
     std::string arguments;
     for (const Probe& probe : probes) {
-        arguments += " " + std::to_string(probe.x) + " " + std::to_string(probe.y);
+        arguments += ' ';
+        arguments += std::to_string(probe.x);
+        arguments += ' ';
+        arguments += std::to_string(probe.y);
     }
     const CommandRun pixels = run_command(
-        quoted(python) + " " + quoted((scripts / "png_pixels.py").string()) + " " + quoted(png.string()) + arguments,
+        shell_quoted(python) + " " + shell_quoted((scripts / "png_pixels.py").string()) + " " + shell_quoted(png.string()) + arguments,
         dir / "pixels.txt");
     ASSERT_EQ(pixels.status, 0) << pixels.output;
     std::istringstream in(pixels.output);

@@ -43,8 +43,12 @@ std::string replace_whole(const std::string& path, const std::string& contents)
 {
     static unsigned counter = 0;
     const WideString target = utf8_to_wide(path);
-    const WideString temporary =
-        target + utf8_to_wide("." + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(counter++) + ".tmp");
+    std::string suffix = ".";
+    suffix.append(std::to_string(GetCurrentProcessId()));
+    suffix.append("-");
+    suffix.append(std::to_string(counter++));
+    suffix.append(".tmp");
+    const WideString temporary = target + utf8_to_wide(suffix);
     const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                                     nullptr);
     if (file == INVALID_HANDLE_VALUE) {
@@ -128,7 +132,12 @@ std::string replace_whole(const std::string& path, const std::string& contents)
         mode = 0666 & ~mask;
     }
     const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string temporary = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
+    // A hidden name beside the target; built piece by piece, as GCC 12 at
+    // -O3 warns falsely (-Wrestrict) on a chain of + from a short literal.
+    std::string name = ".";
+    name.append(target.filename().string());
+    name.append(".XXXXXX");
+    std::string temporary = (directory / name).string();
     const int descriptor = ::mkstemp(temporary.data());
     if (descriptor < 0) {
         return error_text(errno);

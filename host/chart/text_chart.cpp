@@ -125,7 +125,10 @@ std::vector<std::string> wrapped(std::string_view text, int width)
             lines.push_back(line);
             line.clear();
         }
-        line += (line.empty() ? "" : " ") + std::string(word);
+        if (!line.empty()) {
+            line += ' ';
+        }
+        line.append(word);
     }
     if (!line.empty() || lines.empty()) {
         lines.push_back(line);

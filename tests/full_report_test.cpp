@@ -85,17 +85,34 @@ TEST(FullReport, TwoWordsNameTheFileByTheFirstAndLeaveTheSecondUnread)
     EXPECT_FALSE(std::filesystem::exists(dir / "second"));
 }
 
-TEST(FullReport, ANameLongerThan255CharactersIsCutAndItsRestLeftUnread)
+// Cut to 255 characters it would name another file: it is refused, nothing
+// is written, and its line goes with it.
+TEST(FullReport, ANameLongerThan255CharactersIsRefusedWithTheRestOfItsLine)
 {
     TempDir dir;
     const std::string prefix = (dir / "").string();
     ASSERT_LT(prefix.size(), 200u);
     const std::string typed = prefix + std::string(300 - prefix.size(), 'a');
-    const std::string opened = typed.substr(0, 255);
-    const ExportRun run = run_export(typed + "\nnext\n");
-    EXPECT_EQ(run.out, success_output(opened));
-    EXPECT_EQ(read_text_file(opened), golden("full_report.txt"));
-    EXPECT_EQ(run.unread, std::string(45, 'a') + "\nnext\n");
+    const ExportRun run = run_export(typed + " more words\nnext\n");
+    EXPECT_EQ(run.outcome, ReportOutcome::open_failed);
+    EXPECT_EQ(run.out, prompt + std::string("Error: Could not create file '") + typed.substr(0, 255) + "...'\n");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    EXPECT_EQ(run.unread, "next\n");
+}
+
+// Exactly 255 characters still fit, whatever follows them.
+TEST(FullReport, ANameOfExactly255CharactersIsWritten)
+{
+    TempDir dir;
+    const std::string prefix = (dir / "").string();
+    const std::string typed = prefix + std::string(255 - prefix.size(), 'b');
+    for (const std::string after : {"", "\nnext\n", " next\n"}) {
+        std::filesystem::remove(typed);
+        const ExportRun run = run_export(typed + after);
+        EXPECT_EQ(run.out, success_output(typed));
+        EXPECT_EQ(read_text_file(typed), golden("full_report.txt"));
+        EXPECT_EQ(run.unread, after);
+    }
 }
 
 class FullReportInDirectory : public testing::InTempDirectory {};

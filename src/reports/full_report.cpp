@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -127,6 +128,24 @@ void write_summaries(std::FILE* file)
     std::fputs(rule_line, file);
 }
 
+// After a name of the read's full length: true when white space or the end
+// of input follows, so that the name was read whole.
+bool name_ends_here()
+{
+    const int next = std::getchar();
+    if (next == EOF) {
+        return true;
+    }
+    std::ungetc(next, stdin);
+    return std::isspace(next) != 0;
+}
+
+void discard_rest_of_line()
+{
+    for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) {
+    }
+}
+
 }  // namespace
 
 ReportOutcome export_full_report()
@@ -142,12 +161,20 @@ ReportOutcome export_full_report()
     if (file_name[0] == '\0') {
         std::strcpy(file_name, default_file_name);
     }
-
-    std::FILE* file = std::fopen(file_name, "w");
-    if (file == nullptr) {
-        std::printf("Error: Could not create file '%s'\n", file_name);
+    // A longer name would be cut to another file's name: it is refused,
+    // and the rest of its line goes with it.
+    if (std::strlen(file_name) == sizeof file_name - 1 && !name_ends_here()) {
+        discard_rest_of_line();
+        print_result_line("Error: Could not create file '", file_name, "...'\n");
         return ReportOutcome::open_failed;
     }
+
+    ReportOutput output;
+    if (!open_report_output(output, file_name)) {
+        print_result_line("Error: Could not create file '", file_name, "'\n");
+        return ReportOutcome::open_failed;
+    }
+    std::FILE* file = output.file;
     std::fputs(banner_body, file);
     write_overview_table(file);
     write_region_sections(file);
@@ -155,12 +182,12 @@ ReportOutcome export_full_report()
     write_ionization_table(file);
     write_conversion_formulas(file);
     write_summaries(file);
-    if (!close_report_file(file)) {
-        std::printf("Error: Could not write file '%s'\n", file_name);
+    if (!finish_report_output(output)) {
+        print_result_line("Error: Could not write file '", file_name, "'\n");
         return ReportOutcome::write_failed;
     }
     std::printf("\n");
-    std::printf("Report successfully exported to '%s'\n", file_name);
+    print_result_line("Report successfully exported to '", file_name, "'\n");
     return ReportOutcome::written;
 }
 

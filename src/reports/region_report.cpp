@@ -136,17 +136,17 @@ ReportOutcome write_region_report(char* path, int index)
         path = empty_path;
     }
     rewrite_report_path(path);
-    std::FILE* file = std::fopen(path, "w");
-    if (file == nullptr) {
-        std::printf("Error: Could not create file '%s'\n", path);
+    ReportOutput output;
+    if (!open_report_output(output, path)) {
+        print_result_line("Error: Could not create file '", path, "'\n");
         return ReportOutcome::open_failed;
     }
-    write_report_body(file, index);
-    if (!close_report_file(file)) {
-        std::printf("Error: Could not write file '%s'\n", path);
+    write_report_body(output.file, index);
+    if (!finish_report_output(output)) {
+        print_result_line("Error: Could not write file '", path, "'\n");
         return ReportOutcome::write_failed;
     }
-    std::printf("Report successfully created: %s\n", path);
+    print_result_line("Report successfully created: ", path, "\n");
     return ReportOutcome::written;
 }
 

@@ -1,0 +1,260 @@
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/report_output.h"
+
+namespace tarnwick {
+
+namespace {
+
+// A caller that closed its standard output must find neither its own
+// printed lines in a report nor a report in what it prints: the report's
+// descriptor is moved above 0-2. While it was one of them, another thread's
+// writes may have reached it; a regular file is emptied again.
+int above_standard_descriptors(int fd)
+{
+    if (fd < 0 || fd > 2) {
+        return fd;
+    }
+    const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+    ::close(fd);
+    struct stat status {};
+    if (moved >= 0 && ::fstat(moved, &status) == 0 && S_ISREG(status.st_mode) &&
+        (::ftruncate(moved, 0) != 0 || ::lseek(moved, 0, SEEK_SET) != 0)) {
+        ::close(moved);
+        return -1;
+    }
+    return moved;
+}
+
+int open_for_report(const char* path, int flags)
+{
+    return above_standard_descriptors(::open(path, flags | O_WRONLY | O_CLOEXEC, 0666));
+}
+
+const char* base_name_of(const char* path)
+{
+    const char* slash = std::strrchr(path, '/');
+    return slash == nullptr ? path : slash + 1;
+}
+
+// Six characters for a temporary name, different for every process, call
+// and retry.
+void fill_unique_suffix(char* suffix, unsigned attempt)
+{
+    static std::atomic<std::uint64_t> calls{0};
+    static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    std::uint64_t bits = static_cast<std::uint64_t>(::getpid()) * 0x9E3779B97F4A7C15u;
+    bits ^= (calls.fetch_add(1, std::memory_order_relaxed) + attempt) * 0xBF58476D1CE4E5B9u;
+    bits ^= static_cast<std::uint64_t>(now.tv_nsec) * 0x94D049BB133111EBu;
+    bits ^= bits >> 31;
+    for (int i = 0; i < 6; ++i) {
+        suffix[i] = alphabet[bits % (sizeof alphabet - 1)];
+        bits /= sizeof alphabet - 1;
+    }
+}
+
+// Creates ".<name>.XXXXXX" beside target, with the bits a new file gets
+// from "w" (0666 less the umask). Returns the descriptor, or -1 with errno.
+int create_temporary(const char* target, std::unique_ptr<char[]>& name)
+{
+    const std::size_t length = std::strlen(target);
+    const std::size_t directory_length = static_cast<std::size_t>(base_name_of(target) - target);
+    // "." before the name, "." and six characters after it, and the NUL.
+    name.reset(new (std::nothrow) char[length + 9]);
+    if (!name) {
+        errno = ENOMEM;
+        return -1;
+    }
+    char* out = name.get();
+    std::memcpy(out, target, directory_length);
+    out[directory_length] = '.';
+    std::memcpy(out + directory_length + 1, target + directory_length, length - directory_length);
+    out[length + 1] = '.';
+    out[length + 8] = '\0';
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        fill_unique_suffix(out + length + 2, attempt);
+        const int fd = open_for_report(out, O_CREAT | O_EXCL);
+        if (fd >= 0 || errno != EEXIST) {
+            if (fd < 0) {
+                name.reset();
+            }
+            return fd;
+        }
+    }
+    name.reset();
+    return -1;
+}
+
+// A directory that takes no new file, or a name too long for the
+// temporary's prefix and suffix: the target is written in place instead.
+bool directory_refuses_temporary(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS || error == ENAMETOOLONG ||
+           error == EINVAL || error == EEXIST;
+}
+
+bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// A link such as /dev/stdout reaches a file that this process writes
+// through a standard descriptor; replacing that file would cut it off.
+bool is_standard_stream(const struct stat& target)
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        struct stat status {};
+        if (::fstat(fd, &status) == 0 && same_file(status, target)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool attach_stream(ReportOutput& output, int fd)
+{
+    output.file = ::fdopen(fd, "w");
+    if (output.file == nullptr) {
+        ::close(fd);
+        return false;
+    }
+    std::setvbuf(output.file, output.buffer, _IOFBF, ReportOutput::buffer_size);
+    return true;
+}
+
+void remove_temporary(ReportOutput& output)
+{
+    if (output.temporary_path) {
+        ::unlink(output.temporary_path.get());
+        output.temporary_path.reset();
+    }
+    output.final_path = nullptr;
+    output.resolved_target.reset();
+}
+
+// As "w" opens it, except that a FIFO without a reader is refused instead of
+// waited on.
+bool open_in_place(ReportOutput& output, const char* path)
+{
+    const int fd = open_for_report(path, O_CREAT | O_TRUNC | O_NONBLOCK);
+    if (fd < 0) {
+        return false;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+        ::close(fd);
+        return false;
+    }
+    return attach_stream(output, fd);
+}
+
+// Where the temporary file goes and what it takes over from an existing
+// target; `existing` is null for a new file.
+enum class Replacement { opened, in_place, failed };
+
+Replacement open_replacement(ReportOutput& output, const char* target, const struct stat* existing)
+{
+    const int fd = create_temporary(target, output.temporary_path);
+    if (fd < 0) {
+        return directory_refuses_temporary(errno) ? Replacement::in_place : Replacement::failed;
+    }
+    if (existing != nullptr) {
+        // The owner first: a change of owner clears the set-ID bits.
+        const bool owner_differs = existing->st_uid != ::geteuid() || existing->st_gid != ::getegid();
+        if (owner_differs && ::fchown(fd, existing->st_uid, existing->st_gid) != 0) {
+            ::close(fd);
+            remove_temporary(output);
+            return Replacement::in_place;
+        }
+        if (::fchmod(fd, existing->st_mode & 07777) != 0) {
+            ::close(fd);
+            remove_temporary(output);
+            return Replacement::failed;
+        }
+    }
+    if (!attach_stream(output, fd)) {
+        remove_temporary(output);
+        return Replacement::failed;
+    }
+    return Replacement::opened;
+}
+
+}  // namespace
+
+bool open_report_output(ReportOutput& output, const char* path)
+{
+    struct stat status {};
+    Replacement replacement = Replacement::in_place;
+    const char* target = path;
+    if (::lstat(path, &status) == 0) {
+        const bool link = S_ISLNK(status.st_mode);
+        // A dangling link is written through, creating its target, as "w" does.
+        const bool replaceable = (!link || ::stat(path, &status) == 0) && S_ISREG(status.st_mode) &&
+                                 status.st_nlink == 1 && !(link && is_standard_stream(status));
+        if (replaceable) {
+            // What may not be opened for writing is not replaced either.
+            if (::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) != 0) {
+                return false;
+            }
+            if (link) {
+                output.resolved_target.reset(::realpath(path, nullptr));
+                if (!output.resolved_target && errno == ENOMEM) {
+                    return false;
+                }
+                target = output.resolved_target.get();
+            }
+            if (target != nullptr) {
+                replacement = open_replacement(output, target, &status);
+            }
+        }
+    } else if (errno == ENOENT && *base_name_of(path) != '\0') {
+        replacement = open_replacement(output, path, nullptr);
+    }
+    switch (replacement) {
+    case Replacement::opened:
+        output.final_path = target;
+        return true;
+    case Replacement::failed:
+        return false;
+    case Replacement::in_place:
+        break;
+    }
+    return open_in_place(output, path);
+}
+
+bool finish_report_output(ReportOutput& output)
+{
+    std::FILE* file = output.file;
+    output.file = nullptr;
+    const bool write_failed = std::ferror(file) != 0;
+    const bool close_failed = std::fclose(file) != 0;
+    bool written = !write_failed && !close_failed;
+    if (output.temporary_path) {
+        written = written && ::rename(output.temporary_path.get(), output.final_path) == 0;
+        if (written) {
+            output.temporary_path.reset();
+        }
+        remove_temporary(output);
+    }
+    return written;
+}
+
+void ReportOutput::FreeMemory::operator()(char* memory) const { std::free(memory); }
+
+ReportOutput::~ReportOutput()
+{
+    if (file != nullptr) {
+        std::fclose(file);
+    }
+    remove_temporary(*this);
+}
+
+}  // namespace tarnwick

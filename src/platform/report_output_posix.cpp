@@ -197,8 +197,9 @@ bool open_report_output(ReportOutput& output, const char* path)
     if (::lstat(path, &status) == 0) {
         const bool link = S_ISLNK(status.st_mode);
         // A dangling link is written through, creating its target, as "w" does.
+        // No link left means that another writer has just replaced the file.
         const bool replaceable = (!link || ::stat(path, &status) == 0) && S_ISREG(status.st_mode) &&
-                                 status.st_nlink == 1 && !(link && is_standard_stream(status));
+                                 status.st_nlink <= 1 && !(link && is_standard_stream(status));
         if (replaceable) {
             // What may not be opened for writing is not replaced either.
             if (::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) != 0) {

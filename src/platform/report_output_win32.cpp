@@ -1,0 +1,209 @@
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <io.h>
+#include <new>
+#include <sys/stat.h>
+
+#include "platform/report_output.h"
+
+namespace tarnwick {
+
+namespace {
+
+// A caller that closed its standard output must find neither its own
+// printed lines in a report nor a report in what it prints: the report's
+// descriptor is moved above 0-2 (a duplicate takes the lowest free one).
+int above_standard_descriptors(int fd)
+{
+    int low[3];
+    int held = 0;
+    while (fd >= 0 && fd <= 2 && held < 3) {
+        low[held++] = fd;
+        fd = _dup(fd);
+    }
+    for (int i = 0; i < held; ++i) {
+        _close(low[i]);
+    }
+    if (held > 0 && fd >= 0) {
+        // The duplicate is inheritable; the report's handle must not be.
+        SetHandleInformation(reinterpret_cast<HANDLE>(_get_osfhandle(fd)), HANDLE_FLAG_INHERIT, 0);
+        _chsize(fd, 0);
+        _lseek(fd, 0, SEEK_SET);
+    }
+    return fd;
+}
+
+// Text mode, so that every line ends in CR LF as "w" gives it.
+int open_for_report(const char* path, int flags)
+{
+    return above_standard_descriptors(
+        _open(path, flags | _O_WRONLY | _O_TEXT | _O_NOINHERIT, _S_IREAD | _S_IWRITE));
+}
+
+const char* base_name_of(const char* path)
+{
+    const char* base = path;
+    for (const char* c = path; *c != '\0'; ++c) {
+        if (*c == '\\' || *c == '/' || *c == ':') {
+            base = c + 1;
+        }
+    }
+    return base;
+}
+
+void fill_unique_suffix(char* suffix, unsigned attempt)
+{
+    static std::atomic<std::uint64_t> calls{0};
+    static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    LARGE_INTEGER now{};
+    QueryPerformanceCounter(&now);
+    std::uint64_t bits = static_cast<std::uint64_t>(GetCurrentProcessId()) * 0x9E3779B97F4A7C15u;
+    bits ^= (calls.fetch_add(1, std::memory_order_relaxed) + attempt) * 0xBF58476D1CE4E5B9u;
+    bits ^= static_cast<std::uint64_t>(now.QuadPart) * 0x94D049BB133111EBu;
+    bits ^= bits >> 31;
+    // One letter case only: Windows file names do not tell them apart.
+    for (int i = 0; i < 6; ++i) {
+        suffix[i] = alphabet[bits % (sizeof alphabet - 1)];
+        bits /= sizeof alphabet - 1;
+    }
+}
+
+// Creates ".<name>.XXXXXX" beside target. Returns the descriptor, or -1.
+int create_temporary(const char* target, std::unique_ptr<char[]>& name)
+{
+    const std::size_t length = std::strlen(target);
+    const std::size_t directory_length = static_cast<std::size_t>(base_name_of(target) - target);
+    name.reset(new (std::nothrow) char[length + 9]);
+    if (!name) {
+        errno = ENOMEM;
+        return -1;
+    }
+    char* out = name.get();
+    std::memcpy(out, target, directory_length);
+    out[directory_length] = '.';
+    std::memcpy(out + directory_length + 1, target + directory_length, length - directory_length);
+    out[length + 1] = '.';
+    out[length + 8] = '\0';
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        fill_unique_suffix(out + length + 2, attempt);
+        const int fd = open_for_report(out, _O_CREAT | _O_EXCL);
+        if (fd >= 0 || errno != EEXIST) {
+            if (fd < 0) {
+                name.reset();
+            }
+            return fd;
+        }
+    }
+    name.reset();
+    return -1;
+}
+
+bool attach_stream(ReportOutput& output, int fd)
+{
+    output.file = _fdopen(fd, "w");
+    if (output.file == nullptr) {
+        _close(fd);
+        return false;
+    }
+    std::setvbuf(output.file, output.buffer, _IOFBF, ReportOutput::buffer_size);
+    return true;
+}
+
+void remove_temporary(ReportOutput& output)
+{
+    if (output.temporary_path) {
+        DeleteFileA(output.temporary_path.get());
+        output.temporary_path.reset();
+    }
+    output.final_path = nullptr;
+    output.resolved_target.reset();
+}
+
+bool open_in_place(ReportOutput& output, const char* path)
+{
+    const int fd = open_for_report(path, _O_CREAT | _O_TRUNC);
+    return fd >= 0 && attach_stream(output, fd);
+}
+
+// A plain writable disk file with no other hard link, and no reparse point
+// (a symbolic link is written through in place).
+enum class Target { absent, replaceable, in_place };
+
+Target classify(const char* path)
+{
+    const HANDLE handle = CreateFileA(path, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
+                                      nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND ? Target::absent : Target::in_place;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool replaceable = GetFileType(handle) == FILE_TYPE_DISK && GetFileInformationByHandle(handle, &info) &&
+                             info.nNumberOfLinks == 1 &&
+                             (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY |
+                                                       FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+    CloseHandle(handle);
+    return replaceable ? Target::replaceable : Target::in_place;
+}
+
+}  // namespace
+
+bool open_report_output(ReportOutput& output, const char* path)
+{
+    const Target target = *base_name_of(path) == '\0' ? Target::in_place : classify(path);
+    if (target != Target::in_place) {
+        const int fd = create_temporary(path, output.temporary_path);
+        if (fd >= 0) {
+            if (!attach_stream(output, fd)) {
+                remove_temporary(output);
+                return false;
+            }
+            output.final_path = path;
+            return true;
+        }
+        // A directory that takes no new file is written in place; one that
+        // does not exist, or no memory, fails as the open would.
+        if (errno != EACCES && errno != EINVAL) {
+            return false;
+        }
+    }
+    return open_in_place(output, path);
+}
+
+bool finish_report_output(ReportOutput& output)
+{
+    std::FILE* file = output.file;
+    output.file = nullptr;
+    const bool write_failed = std::ferror(file) != 0;
+    const bool close_failed = std::fclose(file) != 0;
+    bool written = !write_failed && !close_failed;
+    if (output.temporary_path) {
+        written = written &&
+                  MoveFileExA(output.temporary_path.get(), output.final_path, MOVEFILE_REPLACE_EXISTING) != 0;
+        if (written) {
+            output.temporary_path.reset();
+        }
+        remove_temporary(output);
+    }
+    return written;
+}
+
+void ReportOutput::FreeMemory::operator()(char* memory) const { std::free(memory); }
+
+ReportOutput::~ReportOutput()
+{
+    if (file != nullptr) {
+        std::fclose(file);
+    }
+    remove_temporary(*this);
+}
+
+}  // namespace tarnwick

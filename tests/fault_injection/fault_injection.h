@@ -1,0 +1,26 @@
+/* The count of fallible calls kept by the fault-injection library. */
+#ifndef TARNWICK_TESTS_FAULT_INJECTION_H
+#define TARNWICK_TESTS_FAULT_INJECTION_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+struct fault_injection_counts {
+    long calls;                        /* fallible calls while armed */
+    int failed;                        /* whether the call to fail was reached */
+    char failed_kind[16];              /* which function it was */
+    long live_allocations;             /* made while armed and not freed */
+    long bytes_written;                /* through stream writes to files */
+    long opens_without_close_on_exec;  /* opens for writing a child would inherit */
+};
+
+/* Counts from zero; fails call number fail_at_call (0: none). */
+void fault_injection_start(long fail_at_call);
+struct fault_injection_counts fault_injection_stop(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,294 @@
+// A fault at every call: each fallible call of a report and of an export
+// (every open, stream write, flush, close, rename, permission change and
+// allocation) fails in turn, counted first in a run where nothing fails so
+// that none is skipped. Each fault gives exactly one failure line and never
+// the success line, leaves no temporary file, leaves the previous file as it
+// was and leaks nothing. The same for the host as a whole process.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "console.h"
+#include "fault_injection.h"
+#include "files.h"
+#include "reports/full_report.h"
+#include "tarnwick/veldorant.h"
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::golden;
+using testing::read_file;
+using testing::TempDir;
+
+constexpr char prompt[] = "\nEnter filename for export (default: EM_Spectrum_Report.txt): ";
+
+std::u16string widen(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+
+// Every file below root with its contents.
+std::map<std::string, std::string> snapshot(const fs::path& root)
+{
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string name = fs::relative(entry.path(), root).generic_string();
+        entries[name] = entry.is_symlink()     ? "-> " + fs::read_symlink(entry.path()).string()
+                        : entry.is_directory() ? std::string("<directory>")
+                                               : read_file(entry.path());
+    }
+    return entries;
+}
+
+struct Scenario {
+    const char* what;
+    bool is_export;
+    bool previous_file;  // a report of another region is there before
+    bool through_link;   // the path is a symbolic link to the file
+};
+
+const Scenario scenarios[] = {
+    {"report over a previous one", false, true, false},
+    {"report to a new file", false, false, false},
+    {"report through a link over a previous one", false, true, true},
+    {"export over a previous file", true, true, false},
+    {"export to a new file", true, false, false},
+};
+
+// The directory of one run: real/report.txt, or link.txt pointing at it.
+struct Target {
+    std::string path;       // as given to the operation
+    std::string expected;   // what a written file holds
+    std::string previous;   // what was there before
+};
+
+Target prepare(const Scenario& scenario, const fs::path& dir)
+{
+    fs::create_directory(dir / "real");
+    Target target;
+    target.path = (dir / "real" / "report.txt").string();
+    target.expected = golden(scenario.is_export ? "full_report.txt" : "region_report_3.txt");
+    if (scenario.previous_file) {
+        target.previous = golden("region_report_9.txt");
+        testing::write_file(target.path, target.previous);
+    }
+    if (scenario.through_link) {
+        fs::create_symlink(dir / "real" / "report.txt", dir / "link.txt");
+        target.path = (dir / "link.txt").string();
+    }
+    return target;
+}
+
+std::string success_out(const Scenario& scenario, const std::string& path)
+{
+    if (scenario.is_export) {
+        return prompt + std::string("\nReport successfully exported to '") + path + "'\n";
+    }
+    return testing::lines_of(golden("veldorant_stdout_visible_light.txt"), 1, 10) +
+           "Report successfully created: " + path + "\n\n";
+}
+
+std::string failure_out(const Scenario& scenario, const std::string& line)
+{
+    if (scenario.is_export) {
+        return prompt + line + "\n";
+    }
+    return testing::lines_of(golden("veldorant_stdout_visible_light.txt"), 1, 10) + line + "\n\n";
+}
+
+struct OperationRun {
+    std::string out;
+    fault_injection_counts counts{};
+};
+
+OperationRun run_once(const Scenario& scenario, const std::string& path, long fail_at)
+{
+    OperationRun run;
+    const std::u16string name = u"Visible Light";
+    const std::u16string wide_path = widen(path);
+    const std::string input = scenario.is_export ? path + "\n" : std::string();
+    run.out = testing::run_with_console(
+                  [&] {
+                      // The input stream's buffer is the console's, not the export's.
+                      std::ungetc(std::getc(stdin), stdin);
+                      fault_injection_start(fail_at);
+                      if (scenario.is_export) {
+                          export_full_report();
+                      } else {
+                          Veldorant(name.c_str(), wide_path.c_str());
+                      }
+                      run.counts = fault_injection_stop();
+                  },
+                  input)
+                  .out;
+    return run;
+}
+
+// The counting run: every check that a fault run makes holds when nothing
+// fails, and every byte of the file passed through a counted write.
+long count_calls(const Scenario& scenario)
+{
+    TempDir dir;
+    const Target target = prepare(scenario, dir.path());
+    const OperationRun run = run_once(scenario, target.path, 0);
+    EXPECT_EQ(run.out, success_out(scenario, target.path));
+    EXPECT_EQ(read_file(dir / "real" / "report.txt"), target.expected);
+    EXPECT_EQ(run.counts.failed, 0);
+    EXPECT_EQ(run.counts.live_allocations, 0);
+    EXPECT_EQ(run.counts.opens_without_close_on_exec, 0);
+    EXPECT_EQ(run.counts.bytes_written, static_cast<long>(target.expected.size()));
+    return run.counts.calls;
+}
+
+class FaultAtEveryCall : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(FaultAtEveryCall, EachFaultGivesOneFailureLineAndLeavesThePreviousFile)
+{
+    const Scenario& scenario = GetParam();
+    const long calls = count_calls(scenario);
+    ASSERT_GT(calls, 10);
+    for (long n = 1; n <= calls; ++n) {
+        TempDir dir;
+        const Target target = prepare(scenario, dir.path());
+        const auto before = snapshot(dir.path());
+        const OperationRun run = run_once(scenario, target.path, n);
+        SCOPED_TRACE("call " + std::to_string(n) + " of " + std::to_string(calls) + ": " + run.counts.failed_kind);
+        ASSERT_EQ(run.counts.failed, 1) << "the call to fail was never reached";
+        const std::string create = failure_out(scenario, "Error: Could not create file '" + target.path + "'");
+        const std::string write = failure_out(scenario, "Error: Could not write file '" + target.path + "'");
+        EXPECT_TRUE(run.out == create || run.out == write) << run.out;
+        EXPECT_EQ(snapshot(dir.path()), before);
+        EXPECT_EQ(run.counts.live_allocations, 0);
+        if (HasFailure()) {
+            break;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, FaultAtEveryCall, ::testing::ValuesIn(scenarios),
+                         [](const ::testing::TestParamInfo<Scenario>& param_info) {
+                             std::string name;
+                             for (const char* c = param_info.param.what; *c != '\0'; ++c) {
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) != 0 ? *c : '_';
+                             }
+                             return name;
+                         });
+
+// The host as a process: the shipped host is static, so a dynamically
+// linked build of the same program takes the fault library by LD_PRELOAD.
+struct HostRun {
+    int exit_status = -1;
+    std::string out;
+    long calls = 0;
+    int failed = 0;
+    long live_allocations = 0;
+    long bytes_written = 0;
+    long opens_without_close_on_exec = 0;
+    std::string failed_kind;
+};
+
+HostRun run_host(const Scenario& scenario, const fs::path& work, const std::string& path, long fail_at)
+{
+    const fs::path out_file = work / "host.out";
+    const fs::path report_file = work / "faults.txt";
+    const fs::path in_file = work / "host.in";
+    testing::write_file(in_file, scenario.is_export ? path + "\n" : std::string());
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int in = ::open(in_file.c_str(), O_RDONLY);
+        const int out = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(in, 0);
+        ::dup2(out, 1);
+        ::setenv("LD_PRELOAD", TARNWICK_FAULT_LIBRARY, 1);
+        ::setenv("TARNWICK_FAULT_AT", std::to_string(fail_at).c_str(), 1);
+        ::setenv("TARNWICK_FAULT_REPORT", report_file.c_str(), 1);
+        if (scenario.is_export) {
+            ::execl(TARNWICK_FAULT_HOST, "tarnwick", "--export", static_cast<char*>(nullptr));
+        } else {
+            ::execl(TARNWICK_FAULT_HOST, "tarnwick", "Visible Light", path.c_str(), static_cast<char*>(nullptr));
+        }
+        std::_Exit(127);
+    }
+    HostRun run;
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            ADD_FAILURE() << "the host did not end";
+            return run;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.out = read_file(out_file);
+    std::istringstream figures(read_file(report_file));
+    figures >> run.calls >> run.failed >> run.live_allocations >> run.bytes_written >>
+        run.opens_without_close_on_exec >> run.failed_kind;
+    return run;
+}
+
+class HostFaultAtEveryCall : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(HostFaultAtEveryCall, EachFaultGivesOneFailureLineAndExitStatus1)
+{
+    const Scenario& scenario = GetParam();
+    TempDir work;
+    long calls = 0;
+    {
+        TempDir dir;
+        const Target target = prepare(scenario, dir.path());
+        const HostRun run = run_host(scenario, work.path(), target.path, 0);
+        EXPECT_EQ(run.exit_status, 0);
+        EXPECT_EQ(run.out, success_out(scenario, target.path));
+        EXPECT_EQ(read_file(dir / "real" / "report.txt"), target.expected);
+        EXPECT_EQ(run.live_allocations, 0);
+        EXPECT_EQ(run.opens_without_close_on_exec, 0);
+        EXPECT_EQ(run.bytes_written, static_cast<long>(target.expected.size()));
+        calls = run.calls;
+    }
+    ASSERT_GT(calls, 10);
+    for (long n = 1; n <= calls; ++n) {
+        TempDir dir;
+        const Target target = prepare(scenario, dir.path());
+        const auto before = snapshot(dir.path());
+        const HostRun run = run_host(scenario, work.path(), target.path, n);
+        SCOPED_TRACE("call " + std::to_string(n) + " of " + std::to_string(calls) + ": " + run.failed_kind);
+        ASSERT_EQ(run.failed, 1) << "the call to fail was never reached";
+        EXPECT_EQ(run.exit_status, 1);
+        const std::string create = failure_out(scenario, "Error: Could not create file '" + target.path + "'");
+        const std::string write = failure_out(scenario, "Error: Could not write file '" + target.path + "'");
+        EXPECT_TRUE(run.out == create || run.out == write) << run.out;
+        EXPECT_EQ(snapshot(dir.path()), before);
+        EXPECT_EQ(run.live_allocations, 0);
+        if (HasFailure()) {
+            break;
+        }
+    }
+}
+
+const Scenario host_scenarios[] = {
+    {"report over a previous one", false, true, false},
+    {"export over a previous file", true, true, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Host, HostFaultAtEveryCall, ::testing::ValuesIn(host_scenarios),
+                         [](const ::testing::TestParamInfo<Scenario>& param_info) {
+                             return std::string(param_info.param.is_export ? "export" : "report");
+                         });
+
+}  // namespace
+}  // namespace tarnwick

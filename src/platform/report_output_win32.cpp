@@ -158,7 +158,10 @@ Target classify(const char* path)
 
 bool open_report_output(ReportOutput& output, const char* path)
 {
-    const Target target = *base_name_of(path) == '\0' ? Target::in_place : classify(path);
+    // The ANSI file functions take no name of MAX_PATH characters or more:
+    // where the temporary name would be that long, the file is written in place.
+    const bool temporary_fits = std::strlen(path) + 8 < MAX_PATH;
+    const Target target = *base_name_of(path) == '\0' || !temporary_fits ? Target::in_place : classify(path);
     if (target != Target::in_place) {
         const int fd = create_temporary(path, output.temporary_path);
         if (fd >= 0) {

@@ -172,9 +172,10 @@ bool open_report_output(ReportOutput& output, const char* path)
             output.final_path = path;
             return true;
         }
-        // A directory that takes no new file is written in place; one that
-        // does not exist, or no memory, fails as the open would.
-        if (errno != EACCES && errno != EINVAL) {
+        // A directory that takes no new file, or a name that leaves no room
+        // for the temporary's prefix and suffix, is written in place; the
+        // open in place fails as it always did where the directory is missing.
+        if (errno == ENOMEM) {
             return false;
         }
     }

@@ -1,0 +1,192 @@
+// The report operations against the least any program does to replace a
+// file safely: create a temporary file beside it, one write of the same
+// bytes, close, rename over the target. Each figure and that floor run in
+// alternate iterations of one benchmark. Standard output of the library goes
+// to /dev/null; the tables go to the standard output the program was
+// started with. TMPDIR chooses the file system under test.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "reports/full_report.h"
+#include "reports/region_report.h"
+#include "tarnwick/veldorant.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path work_dir;
+
+std::u16string widen(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+
+std::string read_bytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return contents.str();
+}
+
+// The floor: the safe sequence by hand, with a temporary name of the same
+// length as the library's.
+void replace_floor(const std::string& temporary, const std::string& target, const std::string& bytes)
+{
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        ::close(fd) != 0 || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        throw std::runtime_error("floor failed: " + target);
+    }
+}
+
+std::string temporary_beside(const fs::path& target)
+{
+    return (target.parent_path() / ("." + target.filename().string() + ".floor_")).string();
+}
+
+template <typename Figure, typename Floor>
+void run_paired(benchmark::State& state, Figure figure, Floor floor)
+{
+    using clock = std::chrono::steady_clock;
+    clock::duration figure_time{};
+    clock::duration floor_time{};
+    for (auto _ : state) {
+        const auto start = clock::now();
+        figure();
+        const auto middle = clock::now();
+        floor();
+        figure_time += middle - start;
+        floor_time += clock::now() - middle;
+    }
+    const auto ns = [](clock::duration d) { return std::chrono::duration<double, std::nano>(d).count(); };
+    state.counters["figure_ns"] = benchmark::Counter(ns(figure_time), benchmark::Counter::kAvgIterations);
+    state.counters["floor_ns"] = benchmark::Counter(ns(floor_time), benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = ns(figure_time) / ns(floor_time);
+}
+
+void BM_VeldorantAgainstReplaceFloor(benchmark::State& state)
+{
+    const std::u16string name = u"Visible Light";
+    const std::u16string typed = widen((work_dir / "Visible Light.txt").string());
+    const fs::path path = work_dir / "Visible_Light.txt";
+    Veldorant(name.c_str(), typed.c_str());
+    const std::string bytes = read_bytes(path);
+    const std::string temporary = temporary_beside(path);
+    run_paired(
+        state, [&] { benchmark::DoNotOptimize(Veldorant(name.c_str(), typed.c_str())); },
+        [&] { replace_floor(temporary, path.string(), bytes); });
+}
+BENCHMARK(BM_VeldorantAgainstReplaceFloor);
+
+void BM_WriteRegionReportAgainstReplaceFloor(benchmark::State& state)
+{
+    const std::string typed = (work_dir / "Visible Light.txt").string();
+    const fs::path path = work_dir / "Visible_Light.txt";
+    std::vector<char> buffer(typed.size() + 1);
+    const auto write_report = [&] {
+        std::memcpy(buffer.data(), typed.c_str(), buffer.size());
+        benchmark::DoNotOptimize(tarnwick::write_region_report(buffer.data(), 3));
+    };
+    write_report();
+    const std::string bytes = read_bytes(path);
+    const std::string temporary = temporary_beside(path);
+    run_paired(state, write_report, [&] { replace_floor(temporary, path.string(), bytes); });
+}
+BENCHMARK(BM_WriteRegionReportAgainstReplaceFloor);
+
+void BM_ExportAgainstReplaceFloor(benchmark::State& state)
+{
+    const fs::path path = work_dir / "EM_Spectrum_Report.txt";
+    const fs::path answer = work_dir / "export_answer.txt";
+    std::ofstream(answer) << path.string() << "\n";
+    if (std::freopen(answer.c_str(), "r", stdin) == nullptr) {
+        state.SkipWithError("standard input cannot be fed");
+        return;
+    }
+    const auto export_report = [] {
+        std::rewind(stdin);
+        benchmark::DoNotOptimize(tarnwick::export_full_report());
+    };
+    export_report();
+    const std::string bytes = read_bytes(path);
+    const std::string temporary = temporary_beside(path);
+    run_paired(state, export_report, [&] { replace_floor(temporary, path.string(), bytes); });
+}
+BENCHMARK(BM_ExportAgainstReplaceFloor);
+
+// Writes to a file descriptor, so that the tables reach the original
+// standard output after the library's has gone to /dev/null.
+class DescriptorBuffer : public std::streambuf {
+public:
+    explicit DescriptorBuffer(int fd) : fd_(fd) {}
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (c == traits_type::eof()) {
+            return traits_type::not_eof(c);
+        }
+        const char byte = traits_type::to_char_type(c);
+        return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override
+    {
+        std::streamsize done = 0;
+        while (done < count) {
+            const ssize_t n = ::write(fd_, text + done, static_cast<std::size_t>(count - done));
+            if (n <= 0) {
+                break;
+            }
+            done += n;
+        }
+        return done;
+    }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    std::string pattern = (fs::temp_directory_path() / "tarnwick-replace-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    work_dir = pattern;
+
+    std::fflush(stdout);
+    const int console = ::dup(STDOUT_FILENO);
+    const int null_device = ::open("/dev/null", O_WRONLY);
+    ::dup2(null_device, STDOUT_FILENO);
+    ::close(null_device);
+    DescriptorBuffer console_buffer(console);
+    std::ostream console_stream(&console_buffer);
+
+    benchmark::ConsoleReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
+    reporter.SetOutputStream(&console_stream);
+    reporter.SetErrorStream(&std::cerr);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    std::fflush(stdout);
+    fs::remove_all(work_dir);
+    return 0;
+}

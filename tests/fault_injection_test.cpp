@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -57,6 +58,8 @@ struct Scenario {
     bool previous_file;  // a report of another region is there before
     bool through_link;   // the path is a symbolic link to the file
 };
+
+void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.what; }
 
 const Scenario scenarios[] = {
     {"report over a previous one", false, true, false},

@@ -64,34 +64,50 @@ std::vector<std::string> names_in(const fs::path& dir)
     return names;
 }
 
-// Runs body in a child process, which ends with body's result as its exit
-// status (0 for success); fails the test when it does not end within
-// `limit`. Standard output of the child goes where body sends it.
+// Runs body in a child process and returns what body returned (0 for
+// success); fails the test when the child does not end within `limit`. The
+// result comes through a pipe, not the exit status, which a checker such as
+// valgrind may set for the child's own reasons.
 constexpr int child_cannot_set_up = 77;
 
 int run_in_child(const std::function<int()>& body, std::chrono::seconds limit = std::chrono::seconds(60))
 {
+    int result_pipe[2];
+    if (::pipe(result_pipe) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return -1;
+    }
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
-        std::exit(body());
+        ::close(result_pipe[0]);
+        const auto result = static_cast<unsigned char>(body());
+        if (::write(result_pipe[1], &result, 1) != 1) {
+            std::_Exit(1);
+        }
+        std::exit(0);
     }
+    ::close(result_pipe[1]);
     const auto deadline = std::chrono::steady_clock::now() + limit;
     int status = 0;
     while (::waitpid(child, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
             ::kill(child, SIGKILL);
             ::waitpid(child, &status, 0);
+            ::close(result_pipe[0]);
             ADD_FAILURE() << "the child did not end within " << limit.count() << " s";
             return -1;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    if (!WIFEXITED(status)) {
+    unsigned char result = 0;
+    const ssize_t got = ::read(result_pipe[0], &result, 1);
+    ::close(result_pipe[0]);
+    if (got != 1) {
         ADD_FAILURE() << "the child process died";
         return -1;
     }
-    return WEXITSTATUS(status);
+    return result;
 }
 
 TEST(ReplaceFile, AnExistingReportIsReplacedWholeAndNoTemporaryFileStays)

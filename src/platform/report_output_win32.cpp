@@ -1,7 +1,6 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -60,12 +59,15 @@ const char* base_name_of(const char* path)
 
 void fill_unique_suffix(char* suffix, unsigned attempt)
 {
-    static std::atomic<std::uint64_t> calls{0};
+    // Per thread, so that no atomic operation is needed (ARMv5 has none of
+    // 64 bits); the counter's address tells the threads apart.
+    thread_local std::uint64_t calls = 0;
     static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     LARGE_INTEGER now{};
     QueryPerformanceCounter(&now);
     std::uint64_t bits = static_cast<std::uint64_t>(GetCurrentProcessId()) * 0x9E3779B97F4A7C15u;
-    bits ^= (calls.fetch_add(1, std::memory_order_relaxed) + attempt) * 0xBF58476D1CE4E5B9u;
+    bits ^= (calls++ + attempt) * 0xBF58476D1CE4E5B9u;
+    bits ^= static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&calls)) * 0xD6E8FEB86659FD93u;
     bits ^= static_cast<std::uint64_t>(now.QuadPart) * 0x94D049BB133111EBu;
     bits ^= bits >> 31;
     // One letter case only: Windows file names do not tell them apart.

@@ -11,8 +11,9 @@
  * In a test the count is armed and read with fault_injection_start() and
  * fault_injection_stop(). In another program (LD_PRELOAD) the environment
  * sets it up: TARNWICK_FAULT_AT=N fails the Nth call (0 fails none), the
- * count starts at the program's first lstat (the report writer's look at
- * its target), and at exit the figures go to the file TARNWICK_FAULT_REPORT.
+ * count runs from the program's first lstat (the report writer's look at
+ * its target) to its exit, and then the figures go to the file
+ * TARNWICK_FAULT_REPORT.
  */
 #define _GNU_SOURCE
 #include "fault_injection.h"
@@ -189,13 +190,20 @@ struct fault_injection_counts fault_injection_stop(void)
     return result;
 }
 
+/* The count ends when the program does: what runs at exit (coverage
+ * counters saved, for one) is not the program's work. Handlers registered
+ * later run first, so this one runs before those registered at start-up. */
+static struct fault_injection_counts counts_at_exit;
+
+static void stop_at_exit(void) { counts_at_exit = fault_injection_stop(); }
+
 __attribute__((destructor)) static void report_at_exit(void)
 {
     const char* path = getenv("TARNWICK_FAULT_REPORT");
-    if (!atomic_load(&arm_at_lstat) || path == NULL) {
+    if (atomic_load(&arm_at_lstat) != 2 || path == NULL) {
         return;
     }
-    const struct fault_injection_counts result = fault_injection_stop();
+    const struct fault_injection_counts result = counts_at_exit;
     FILE* out = real_fopen(path, "w");
     if (out != NULL) {
         fprintf(out, "%ld %d %ld %ld %ld %s\n", result.calls, result.failed, result.live_allocations,
@@ -281,6 +289,7 @@ int openat64(int dir, const char* path, int flags, ...) OPEN_WRAPPER(openat64, d
 int lstat(const char* path, struct stat* status)
 {
     if (atomic_exchange(&arm_at_lstat, 2) == 1) {
+        atexit(stop_at_exit);
         fault_injection_start(fail_at);
     }
     return real_lstat(path, status);

@@ -84,6 +84,15 @@ compare() {
     done <<<"$native_files"
 }
 
+# compare_binary NAME INPUT ARGUMENT...: the same, for output that both builds
+# write with LF or CR LF as it stands (CSV, SVG), whatever the text mode.
+compare_binary() {
+    local saved_crlf=$crlf
+    crlf=0
+    compare "$@"
+    crlf=$saved_crlf
+}
+
 # Region reports: every region by its own name (the default path rewrites
 # blanks and parentheses), partial names, names that match nothing.
 regions=("Radio Waves" "Microwaves" "Infrared (IR)" "Visible Light" "Ultraviolet (UV)"
@@ -147,9 +156,35 @@ compare "export to a named file" $'full report.txt\n' --export
 compare "export to the default name" "" --export
 compare "export to a missing directory" $'no/such/dir.txt\n' --export
 
+# One-step answers and the catalogue as data.
+for value in 500nm "500 nm" "13.6 eV" 2.4GHz "1e45 Hz" 3e-19J "20000 cm-1" "1 angstrom" 400nm 500 0nm -5m \
+             infHz nanHz "5 mhz" "1e-310 m" 500nmx; do
+    compare "value '$value'" "" --value "$value"
+done
+compare "value in two arguments" "" --value 2.4 GHz
+compare "value as JSON" "" --value "13.6 eV" --json
+compare "value with the exact constants" "" --value=2.4GHz --exact --json
+compare "value whose conversions overflow" "" --value 1e-320 m --json
+compare_binary "catalogue as CSV" "" --catalogue
+compare "catalogue as JSON" "" --catalogue --json
+compare "details as JSON" "" --details 4 --json
+compare "details as JSON, no region" "" --details=11 --json
+compare "JSON beside an option that takes none" "" --overview --json
+
+# The chart, in the terminal at two widths and as an SVG file.
+for columns in 80 120; do
+    COLUMNS=$columns compare "chart at $columns columns" "" --chart
+    COLUMNS=$columns compare "chart at $columns columns, marked" "" --chart --mark 500nm
+done
+compare "chart marked off the scale" "" --chart --mark "1e45 Hz"
+compare "chart with a bad mark" "" --chart --mark 500
+compare_binary "chart as SVG" "" --chart --mark=500nm --svg spectrum.svg
+compare "chart to a missing directory" "" --chart --svg no/such/dir.svg
+
 # The interactive guide through every choice, then to the end of its input.
 compare "guide session" $'1\n2\n3\n2\n42\n3\n4\n3 1e15\n5\n5e-7\n6\n1e12\n7\n4 5\n8\nguide.txt\n9\nx\n77\n0\n' --guide
 compare "guide to the end of input" $'1\n' --guide
+compare "guide writes a region's report" $'10\nVisible Light\n\n10\nuv\nuv report.txt\n2\nthz\n5e14\n0\n' --guide
 compare "guide answers beyond int" $'4294967304\n2\n4294967299\n4\n4294967297 1e9\n4294967296\n' --guide
 
 if [ "$failures" -gt 0 ]; then

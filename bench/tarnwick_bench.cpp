@@ -14,7 +14,6 @@
 #include <iomanip>
 #include <iostream>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -24,21 +23,16 @@
 #include "platform/narrow.h"
 #include "reports/full_report.h"
 #include "reports/region_report.h"
+#include "files.h"
 #include "tarnwick/tarnwick.h"
+#include "texts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::u16string widen(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
-
-std::string read_bytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return contents.str();
-}
+using tarnwick::testing::read_file;
+using tarnwick::testing::widen;
 
 // The directory every benchmark writes into, removed at the end.
 fs::path work_dir;
@@ -83,7 +77,7 @@ void BM_VeldorantPaired(benchmark::State& state)
     const std::u16string typed = widen((work_dir / "Visible Light.txt").string());
     const std::string path = (work_dir / "Visible_Light.txt").string();
     Veldorant(name.c_str(), typed.c_str());
-    const std::string bytes = read_bytes(path);
+    const std::string bytes = read_file(path);
     run_paired(
         state, [&] { benchmark::DoNotOptimize(Veldorant(name.c_str(), typed.c_str())); },
         [&] { write_floor(path.c_str(), bytes); });
@@ -100,14 +94,14 @@ void BM_WriteRegionReportPaired(benchmark::State& state)
         benchmark::DoNotOptimize(tarnwick::write_region_report(buffer.data(), 3));
     };
     write_report();
-    const std::string bytes = read_bytes(path);
+    const std::string bytes = read_file(path);
     run_paired(state, write_report, [&] { write_floor(path.c_str(), bytes); });
 }
 BENCHMARK(BM_WriteRegionReportPaired);
 
 void BM_ExportFullReportPaired(benchmark::State& state)
 {
-    const std::string path = (work_dir / "EM_Spectrum_Report.txt").string();
+    const std::string path = (work_dir / tarnwick::testing::default_export_name).string();
     const fs::path answer = work_dir / "export_answer.txt";
     std::ofstream(answer) << path << "\n";
     if (std::freopen(answer.c_str(), "r", stdin) == nullptr) {
@@ -119,7 +113,7 @@ void BM_ExportFullReportPaired(benchmark::State& state)
         benchmark::DoNotOptimize(tarnwick::export_full_report());
     };
     export_report();
-    const std::string bytes = read_bytes(path);
+    const std::string bytes = read_file(path);
     run_paired(state, export_report, [&] { write_floor(path.c_str(), bytes); });
 }
 BENCHMARK(BM_ExportFullReportPaired);

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+
+#include "files.h"
 
 namespace tarnwick::fuzz {
 
@@ -98,20 +98,12 @@ void remove_work_dirs()
 
 }  // namespace
 
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return contents.str();
-}
-
 const std::string& expected_region_report(int index)
 {
     static const std::vector<std::string> reports = [] {
         std::vector<std::string> texts;
         for (int i = 0; i < 10; ++i) {
-            texts.push_back(read_file(std::string(TARNWICK_GOLDEN_DIR) + "/region_report_" + std::to_string(i) + ".txt"));
+            texts.push_back(testing::golden(testing::region_report_name(i)));
             if (texts.back().empty()) {
                 std::fprintf(stderr, "expected report %d missing\n", i);
                 std::abort();

@@ -22,9 +22,6 @@ std::size_t count_files();
 // Removes every file in the working directory.
 void clear_work_dir();
 
-// Whole contents of a file; empty when it cannot be read.
-std::string read_file(const std::string& path);
-
 // The expected text of the detailed report on region index (0..9).
 const std::string& expected_region_report(int index);
 

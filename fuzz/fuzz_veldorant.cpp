@@ -11,9 +11,11 @@
 #include <string>
 
 #include "front/front.h"
+#include "files.h"
 #include "fuzz_support.h"
 #include "platform/narrow.h"
 #include "tarnwick/veldorant.h"
+#include "texts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -37,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return -1;
     }
     const std::string& dir = tarnwick::fuzz::work_dir();
-    const std::u16string path = std::u16string(dir.begin(), dir.end()) + u"/" + file_name;
+    const std::u16string path = tarnwick::testing::widen(dir + "/") + file_name;
 
     const bool null_name = (flags & 1) != 0;
     const bool null_path = (flags & 2) != 0;
@@ -62,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         tarnwick::NarrowCopy narrow_path;
         tarnwick::make_narrow_copy(path.c_str(), narrow_path);
         tarnwick::rewrite_report_path(narrow_path.text);
-        if (tarnwick::fuzz::read_file(narrow_path.text) != tarnwick::fuzz::expected_region_report(index)) {
+        if (tarnwick::testing::read_file(narrow_path.text) != tarnwick::fuzz::expected_region_report(index)) {
             std::abort();
         }
     }

@@ -3,64 +3,59 @@
 #include <filesystem>
 #include <string>
 
-#include "console.h"
 #include "files.h"
+#include "golden.h"
 #include "in_temp_directory.h"
+#include "runs.h"
 #include "tarnwick/tarnwick.h"
+#include "texts.h"
 
 namespace tarnwick {
 namespace {
 
-using testing::golden;
+using testing::could_not_create;
+using testing::invalid_region_index;
+using testing::matches_golden;
 using testing::read_text_file;
-using testing::run_with_console;
-using testing::TempDir;
-using WideString = std::basic_string<veldorant_char>;
+using testing::report_created;
+using testing::run_veldorant;
+using testing::veldorant_output;
+using testing::WideString;
+using testing::widen;
 
-WideString widen(const std::string& ascii) { return WideString(ascii.begin(), ascii.end()); }
-
-constexpr char banner[] =
-    "\n"
-    "================================================================================\n"
-    "           COMPREHENSIVE ELECTROMAGNETIC SPECTRUM GUIDE (C90)\n"
-    "================================================================================\n"
-    "Reference: Speed of Light = 3.0 x 10^8 m/s\n"
-    "           Planck's Constant = 6.62607 x 10^-34 J*s\n"
-    "================================================================================\n"
-    "\n";
-
-// The twelve lines of every call: banner, two empty lines, the result, one more.
-std::string call_output(const std::string& result_line) { return banner + std::string("\n\n") + result_line + "\n\n"; }
-
-struct Call {
-    int result;
-    std::string out;
-};
-
-Call call_veldorant(const veldorant_char* name, const veldorant_char* path)
-{
-    int result = 0;
-    const auto console = run_with_console([&] { result = Veldorant(name, path); });
-    return {result, console.out};
-}
+using Call = testing::VeldorantRun;
 
 class VeldorantCall : public testing::InTempDirectory {};
 
 TEST_F(VeldorantCall, WritesTheReportAndPrintsTwelveLines)
 {
-    const Call call = call_veldorant(widen("Visible Light").c_str(), widen("Visible Light.txt").c_str());
+    const Call call = run_veldorant("Visible Light", "Visible Light.txt");
     EXPECT_EQ(call.result, 999);
-    EXPECT_EQ(call.out, golden("veldorant_stdout_visible_light.txt"));
-    EXPECT_EQ(read_text_file("Visible_Light.txt"), golden("region_report_3.txt"));
+    EXPECT_TRUE(matches_golden(call.out, "veldorant_stdout_visible_light.txt"));
+    EXPECT_TRUE(matches_golden(read_text_file("Visible_Light.txt"), "region_report_3.txt"));
     EXPECT_FALSE(std::filesystem::exists("Visible Light.txt"));
 }
 
-TEST_F(VeldorantCall, ResolvesThePartialNameBeforeWriting)
+// The name is resolved before the report is written: a name that contains a
+// region's name selects it, and the empty name selects the first region.
+TEST_F(VeldorantCall, WritesTheReportOfTheRegionTheNameSelects)
 {
-    const Call call = call_veldorant(widen("gamma rays and x-rays").c_str(), widen("r.txt").c_str());
-    EXPECT_EQ(call.result, 999);
-    EXPECT_EQ(call.out, call_output("Report successfully created: r.txt"));
-    EXPECT_EQ(read_text_file("r.txt"), golden("region_report_6.txt"));
+    struct Case {
+        const char* name;
+        const char* path;
+        int region;
+    };
+    const Case cases[] = {
+        {"gamma rays and x-rays", "r.txt", 6},
+        {"", "first.txt", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Call call = run_veldorant(c.name, c.path);
+        EXPECT_EQ(call.result, 999);
+        EXPECT_EQ(call.out, veldorant_output(report_created(c.path)));
+        EXPECT_TRUE(matches_golden(read_text_file(c.path), testing::region_report_name(c.region)));
+    }
 }
 
 TEST_F(VeldorantCall, EveryFailureStillPrintsTwelveLinesAndReturns999)
@@ -77,27 +72,20 @@ TEST_F(VeldorantCall, EveryFailureStillPrintsTwelveLinesAndReturns999)
     const WideString empty;
     const WideString file = widen("unused.txt");
     const Case cases[] = {
-        {"unmatched name", unmatched.c_str(), file.c_str(), "Invalid region index."},
-        {"null name", nullptr, file.c_str(), "Invalid region index."},
-        {"both null", nullptr, nullptr, "Invalid region index."},
-        {"null path", valid.c_str(), nullptr, "Error: Could not create file ''"},
-        {"empty path", valid.c_str(), empty.c_str(), "Error: Could not create file ''"},
+        {"unmatched name", unmatched.c_str(), file.c_str(), invalid_region_index},
+        {"null name", nullptr, file.c_str(), invalid_region_index},
+        {"both null", nullptr, nullptr, invalid_region_index},
+        {"null path", valid.c_str(), nullptr, could_not_create("")},
+        {"empty path", valid.c_str(), empty.c_str(), could_not_create("")},
         {"missing directory", valid.c_str(), missing_dir.c_str(),
-         "Error: Could not create file 'no_such_dir/out__1_.txt'"},
+         could_not_create("no_such_dir/out__1_.txt")},
     };
     for (const Case& c : cases) {
-        const Call call = call_veldorant(c.name, c.path);
+        const Call call = run_veldorant(c.name, c.path);
         EXPECT_EQ(call.result, 999) << c.what;
-        EXPECT_EQ(call.out, call_output(c.result_line)) << c.what;
+        EXPECT_EQ(call.out, veldorant_output(c.result_line)) << c.what;
     }
     EXPECT_TRUE(std::filesystem::is_empty(dir_.path()));
-}
-
-TEST_F(VeldorantCall, AnEmptyNameSelectsTheFirstRegion)
-{
-    const Call call = call_veldorant(widen("").c_str(), widen("first.txt").c_str());
-    EXPECT_EQ(call.out, call_output("Report successfully created: first.txt"));
-    EXPECT_EQ(read_text_file("first.txt"), golden("region_report_0.txt"));
 }
 
 // Arguments far beyond the stack buffer are converted whole: the name still
@@ -106,9 +94,9 @@ TEST_F(VeldorantCall, HugeArgumentsAreNeitherCutNorFatal)
 {
     const WideString name = widen("radio waves" + std::string(200000, 'q'));
     const std::string long_path(100000, 'p');
-    const Call call = call_veldorant(name.c_str(), widen(long_path).c_str());
+    const Call call = run_veldorant(name.c_str(), widen(long_path).c_str());
     EXPECT_EQ(call.result, 999);
-    EXPECT_EQ(call.out, call_output("Error: Could not create file '" + long_path + "'"));
+    EXPECT_EQ(call.out, veldorant_output(could_not_create(long_path)));
 }
 
 TEST_F(VeldorantCall, APathLongerThanTheStackBufferStillWorks)
@@ -120,24 +108,24 @@ TEST_F(VeldorantCall, APathLongerThanTheStackBufferStillWorks)
     std::filesystem::create_directories(nested);
     const std::string path = (nested / "Cosmic Rays.txt").generic_string();
     ASSERT_GT(path.size(), 600u);
-    const Call call = call_veldorant(widen("cosmic").c_str(), widen(path).c_str());
+    const Call call = run_veldorant("cosmic", path);
     const std::string rewritten = (nested / "Cosmic_Rays.txt").generic_string();
-    EXPECT_EQ(call.out, call_output("Report successfully created: " + rewritten));
-    EXPECT_EQ(read_text_file(rewritten), golden("region_report_8.txt"));
+    EXPECT_EQ(call.out, veldorant_output(report_created(rewritten)));
+    EXPECT_TRUE(matches_golden(read_text_file(rewritten), "region_report_8.txt"));
 }
 
 #if !defined(_WIN32)
 TEST_F(VeldorantCall, NonAsciiArgumentsBecomeUtf8)
 {
     const std::u16string path = u"\u00e9t\u00e9 \u20ac.txt";
-    const Call call = call_veldorant(u"Infrared (IR)", path.c_str());
-    EXPECT_EQ(call.out, call_output("Report successfully created: \xC3\xA9t\xC3\xA9_\xE2\x82\xAC.txt"));
-    EXPECT_EQ(read_text_file("\xC3\xA9t\xC3\xA9_\xE2\x82\xAC.txt"), golden("region_report_2.txt"));
+    const Call call = run_veldorant(u"Infrared (IR)", path.c_str());
+    EXPECT_EQ(call.out, veldorant_output(report_created("\xC3\xA9t\xC3\xA9_\xE2\x82\xAC.txt")));
+    EXPECT_TRUE(matches_golden(read_text_file("\xC3\xA9t\xC3\xA9_\xE2\x82\xAC.txt"), "region_report_2.txt"));
 
-    const std::u16string lone = u"x" + std::u16string(1, char16_t(0xD800)) + u".txt";
-    const Call unpaired = call_veldorant(u"X-Rays", lone.c_str());
-    EXPECT_EQ(unpaired.out, call_output("Report successfully created: x?.txt"));
-    EXPECT_EQ(read_text_file("x?.txt"), golden("region_report_6.txt"));
+    const std::u16string lone{u'x', char16_t(0xD800), u'.', u't', u'x', u't'};
+    const Call unpaired = run_veldorant(u"X-Rays", lone.c_str());
+    EXPECT_EQ(unpaired.out, veldorant_output(report_created("x?.txt")));
+    EXPECT_TRUE(matches_golden(read_text_file("x?.txt"), "region_report_6.txt"));
 }
 #endif
 

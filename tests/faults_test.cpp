@@ -23,36 +23,24 @@
 #include <unistd.h>
 
 #include "console.h"
+#include "runs.h"
 #include "files.h"
 #include "platform/narrow.h"
 #include "reports/full_report.h"
 #include "tarnwick/veldorant.h"
+#include "texts.h"
 
 namespace tarnwick {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::golden;
+using testing::could_not_create;
+using testing::could_not_write;
 using testing::read_file;
+using testing::run_veldorant;
 using testing::run_with_console;
 using testing::TempDir;
-
-std::u16string widen(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
-
-std::string twelve_lines(const std::string& result_line)
-{
-    return testing::lines_of(golden("veldorant_stdout_visible_light.txt"), 1, 10) + result_line + "\n\n";
-}
-
-std::string could_not_create(const std::string& shown_path)
-{
-    return "Error: Could not create file '" + shown_path + "'";
-}
-
-std::string could_not_write(const std::string& shown_path)
-{
-    return "Error: Could not write file '" + shown_path + "'";
-}
+using testing::veldorant_output;
 
 // Every directory and file below root with its contents, to show that a
 // failed call changed nothing.
@@ -68,19 +56,7 @@ Snapshot snapshot(const fs::path& root)
     return entries;
 }
 
-struct Call {
-    int result = 0;
-    std::string out;
-};
-
-Call call_veldorant(const std::string& name, const std::string& path)
-{
-    Call call;
-    const std::u16string wide_name = widen(name);
-    const std::u16string wide_path = widen(path);
-    call.out = run_with_console([&] { call.result = Veldorant(wide_name.c_str(), wide_path.c_str()); }).out;
-    return call;
-}
+using Call = testing::VeldorantRun;
 
 // A tree with files that no failing call may touch.
 class FaultyTarget : public ::testing::Test {
@@ -96,8 +72,8 @@ protected:
     void expect_failure_only(const Call& call, const std::string& result_line)
     {
         EXPECT_EQ(call.result, 999);
-        EXPECT_EQ(call.out, twelve_lines(result_line));
-        EXPECT_EQ(call.out.find("Report successfully created"), std::string::npos);
+        EXPECT_EQ(call.out, veldorant_output(result_line));
+        EXPECT_EQ(call.out.find(testing::report_created("")), std::string::npos);
         EXPECT_EQ(snapshot(root_.path()), before_);
     }
 
@@ -122,7 +98,7 @@ TEST_F(FaultyTarget, OpenFailuresPrintTheCreateErrorAndChangeNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        expect_failure_only(call_veldorant("Visible Light", c.typed_path), could_not_create(c.shown_path));
+        expect_failure_only(run_veldorant("Visible Light", c.typed_path), could_not_create(c.shown_path));
     }
 }
 
@@ -136,14 +112,14 @@ TEST_F(FaultyTarget, APathOfAHundredThousandCharactersIsTooLongToOpen)
     ASSERT_EQ(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), -1);
     ASSERT_EQ(errno, ENAMETOOLONG);
 
-    expect_failure_only(call_veldorant("Visible Light", path), could_not_create(path));
+    expect_failure_only(run_veldorant("Visible Light", path), could_not_create(path));
 }
 
 // The stream's buffer takes every write; the full device refuses them when
 // the close flushes it.
 TEST_F(FaultyTarget, AFullDeviceGivesTheWriteError)
 {
-    expect_failure_only(call_veldorant("X-Rays", "/dev/full"), could_not_write("/dev/full"));
+    expect_failure_only(run_veldorant("X-Rays", "/dev/full"), could_not_write("/dev/full"));
 }
 
 // Root ignores permission bits, and only a change of the mount table makes a
@@ -224,7 +200,7 @@ TEST_F(FaultyTarget, AReadOnlyDirectoryKeepsItsFiles)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto call = call_in_child([&] { return make_read_only(dir); },
-                                        [&] { return call_veldorant("Visible Light", (dir / c.typed_name).string()); },
+                                        [&] { return run_veldorant("Visible Light", (dir / c.typed_name).string()); },
                                         results / "result.txt");
         ::chmod(dir.c_str(), 0755);
         if (!call) {
@@ -262,7 +238,7 @@ TEST_F(FaultyTarget, AFullFileSystemGivesTheWriteError)
     before_ = snapshot(root_.path());
     const std::string path = (dir / "Radio Waves.txt").string();
     const auto call = call_in_child([&] { return fill_small_file_system(dir, true); },
-                                    [&] { return call_veldorant("radio", path); }, results / "result.txt");
+                                    [&] { return run_veldorant("radio", path); }, results / "result.txt");
     if (!call) {
         GTEST_SKIP() << "no small file system can be mounted here to fill";
     }
@@ -278,7 +254,7 @@ TEST_F(FaultyTarget, AFileSystemFullAtTheExportsCloseGivesTheWriteError)
     const fs::path dir = root_ / "small";
     fs::create_directory(dir);
     before_ = snapshot(root_.path());
-    const std::string path = (dir / "EM_Spectrum_Report.txt").string();
+    const std::string path = (dir / testing::default_export_name).string();
     const auto call = call_in_child([&] { return fill_small_file_system(dir, false); },
                                     [&] {
                                         Call export_call;
@@ -291,8 +267,7 @@ TEST_F(FaultyTarget, AFileSystemFullAtTheExportsCloseGivesTheWriteError)
     if (!call) {
         GTEST_SKIP() << "no small file system can be mounted here";
     }
-    EXPECT_EQ(call->out, "\nEnter filename for export (default: EM_Spectrum_Report.txt): " +
-                             could_not_write(path) + "\n");
+    EXPECT_EQ(call->out, testing::export_output(could_not_write(path)));
     EXPECT_EQ(snapshot(root_.path()), before_);
 }
 
@@ -324,13 +299,13 @@ TEST_F(FaultyTarget, NoMemoryForALongArgumentGivesOneFailureLine)
         std::string result_line;
     };
     const Case cases[] = {
-        {"long name", long_name, (root_ / "keep.txt").string(), "Invalid region index."},
+        {"long name", long_name, (root_ / "keep.txt").string(), testing::invalid_region_index},
         {"long path", "Visible Light", long_path, could_not_create("")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         refuse_long_arrays = true;
-        const Call call = call_veldorant(c.name, c.path);
+        const Call call = run_veldorant(c.name, c.path);
         refuse_long_arrays = false;
         expect_failure_only(call, c.result_line);
     }

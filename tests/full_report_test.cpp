@@ -5,23 +5,25 @@
 #include <string>
 
 #include "files.h"
+#include "golden.h"
 #include "in_temp_directory.h"
 #include "reports/full_report.h"
 #include "screen_run.h"
+#include "texts.h"
 
 namespace tarnwick {
 namespace {
 
+using testing::could_not_create;
+using testing::could_not_write;
+using testing::default_export_name;
+using testing::export_output;
 using testing::golden;
+using testing::matches_golden;
 using testing::read_text_file;
 using testing::TempDir;
 
-constexpr char prompt[] = "\nEnter filename for export (default: EM_Spectrum_Report.txt): ";
-
-std::string success_output(const std::string& name)
-{
-    return prompt + std::string("\nReport successfully exported to '") + name + "'\n";
-}
+std::string success_output(const std::string& name) { return export_output(testing::report_exported(name)); }
 
 struct ExportRun {
     ReportOutcome outcome;
@@ -51,7 +53,7 @@ TEST(FullReport, EveryNameGetsTheSameFileOpenedAsTyped)
         SCOPED_TRACE(name);
         EXPECT_EQ(run.outcome, ReportOutcome::written);
         EXPECT_EQ(run.out, success_output(name));
-        EXPECT_EQ(read_text_file(name), golden("full_report.txt"));
+        EXPECT_TRUE(matches_golden(read_text_file(name), "full_report.txt"));
     }
 }
 
@@ -62,7 +64,7 @@ TEST(FullReport, AnExistingFileIsReplaced)
     testing::write_file(name, std::string(40000, 'z') + "\n");
     const ExportRun run = run_export(name + "\n");
     EXPECT_EQ(run.outcome, ReportOutcome::written);
-    EXPECT_EQ(read_text_file(name), golden("full_report.txt"));
+    EXPECT_TRUE(matches_golden(read_text_file(name), "full_report.txt"));
 }
 
 TEST(FullReport, EmptyAnswerLinesAreSkipped)
@@ -71,7 +73,7 @@ TEST(FullReport, EmptyAnswerLinesAreSkipped)
     const std::string name = (dir / "after_blank_lines.txt").string();
     const ExportRun run = run_export("\n\n   \n\t" + name + "\n");
     EXPECT_EQ(run.out, success_output(name));
-    EXPECT_EQ(read_text_file(name), golden("full_report.txt"));
+    EXPECT_TRUE(matches_golden(read_text_file(name), "full_report.txt"));
 }
 
 TEST(FullReport, TwoWordsNameTheFileByTheFirstAndLeaveTheSecondUnread)
@@ -80,7 +82,7 @@ TEST(FullReport, TwoWordsNameTheFileByTheFirstAndLeaveTheSecondUnread)
     const std::string name = (dir / "first").string();
     const ExportRun run = run_export(name + " second\n");
     EXPECT_EQ(run.out, success_output(name));
-    EXPECT_EQ(read_text_file(name), golden("full_report.txt"));
+    EXPECT_TRUE(matches_golden(read_text_file(name), "full_report.txt"));
     EXPECT_EQ(run.unread, " second\n");
     EXPECT_FALSE(std::filesystem::exists(dir / "second"));
 }
@@ -95,7 +97,7 @@ TEST(FullReport, ANameLongerThan255CharactersIsRefusedWithTheRestOfItsLine)
     const std::string typed = prefix + std::string(300 - prefix.size(), 'a');
     const ExportRun run = run_export(typed + " more words\nnext\n");
     EXPECT_EQ(run.outcome, ReportOutcome::open_failed);
-    EXPECT_EQ(run.out, prompt + std::string("Error: Could not create file '") + typed.substr(0, 255) + "...'\n");
+    EXPECT_EQ(run.out, export_output(could_not_create(typed.substr(0, 255) + "...")));
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
     EXPECT_EQ(run.unread, "next\n");
 }
@@ -110,7 +112,7 @@ TEST(FullReport, ANameOfExactly255CharactersIsWritten)
         std::filesystem::remove(typed);
         const ExportRun run = run_export(typed + after);
         EXPECT_EQ(run.out, success_output(typed));
-        EXPECT_EQ(read_text_file(typed), golden("full_report.txt"));
+        EXPECT_TRUE(matches_golden(read_text_file(typed), "full_report.txt"));
         EXPECT_EQ(run.unread, after);
     }
 }
@@ -121,11 +123,11 @@ class FullReportInDirectory : public testing::InTempDirectory {};
 TEST_F(FullReportInDirectory, EndOfInputExportsToTheDefaultName)
 {
     for (const std::string input : {"", "\n", "  \n\n \t"}) {
-        std::filesystem::remove(dir_ / "EM_Spectrum_Report.txt");
+        std::filesystem::remove(dir_ / default_export_name);
         const ExportRun run = run_export(input);
         EXPECT_EQ(run.outcome, ReportOutcome::written);
-        EXPECT_EQ(run.out, success_output("EM_Spectrum_Report.txt"));
-        EXPECT_EQ(read_text_file(dir_ / "EM_Spectrum_Report.txt"), golden("full_report.txt"));
+        EXPECT_EQ(run.out, success_output(default_export_name));
+        EXPECT_TRUE(matches_golden(read_text_file(dir_ / default_export_name), "full_report.txt"));
     }
 }
 
@@ -135,7 +137,7 @@ TEST(FullReport, AFileThatCannotBeOpenedGivesTheErrorLineAfterThePrompt)
     const std::string name = (dir / "missing" / "report.txt").string();
     const ExportRun run = run_export(name + "\n");
     EXPECT_EQ(run.outcome, ReportOutcome::open_failed);
-    EXPECT_EQ(run.out, prompt + std::string("Error: Could not create file '") + name + "'\n");
+    EXPECT_EQ(run.out, export_output(could_not_create(name)));
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
@@ -145,7 +147,7 @@ TEST(FullReport, AFailedWriteIsReportedInsteadOfSuccess)
 {
     const ExportRun run = run_export("/dev/full\n");
     EXPECT_EQ(run.outcome, ReportOutcome::write_failed);
-    EXPECT_EQ(run.out, prompt + std::string("Error: Could not write file '/dev/full'\n"));
+    EXPECT_EQ(run.out, export_output(could_not_write("/dev/full")));
 }
 #endif
 

@@ -4,69 +4,42 @@
 
 #include "cli.h"
 #include "files.h"
+#include "golden.h"
+#include "runs.h"
 #include "screen_run.h"
 #include "screens/screens.h"
+#include "texts.h"
 
 namespace tarnwick {
 namespace {
 
+using testing::converter_menu;
 using testing::golden;
+using testing::region_prompt;
 using testing::run_screen;
 
-constexpr char menu[] =
-    "\n"
-    "--- ELECTROMAGNETIC SPECTRUM GUIDE ---\n"
-    "1. Spectrum overview\n"
-    "2. Region details\n"
-    "3. All regions\n"
-    "4. Unit converter\n"
-    "5. Search by wavelength\n"
-    "6. Search by frequency\n"
-    "7. Compare two regions\n"
-    "8. Export full report\n"
-    "9. Usage\n"
-    "10. Write a region's report file\n"
-    "0. Exit\n"
-    "Enter choice: ";
-
-constexpr char region_prompt[] = "Enter region number (1-10) or name: ";
-
-constexpr char converter_menu[] =
-    "\n"
-    "--- UNIT CONVERTER ---\n"
-    "1. Frequency (Hz) to Wavelength (m)\n"
-    "2. Wavelength (m) to Frequency (Hz)\n"
-    "3. Frequency (Hz) to Energy (eV)\n"
-    "4. Energy (eV) to Frequency (Hz)\n"
-    "5. Back to main menu\n"
-    "Select option: ";
+constexpr const char* menu = testing::guide_menu;
+const std::string invalid_choice = testing::invalid_choice + std::string("\n");
+const std::string invalid_index = testing::invalid_region_index + std::string("\n");
 
 // At the end of input the guide ends the prompt's line and stops.
 const std::string menu_at_end_of_input = menu + std::string("\n");
 
-struct GuideRun {
-    int status;
-    std::string out;
-    std::string unread;
-};
-
-GuideRun run_guide_session(const std::string& input)
+testing::HostRun run_guide_session(const std::string& input)
 {
-    int status = -1;
-    const auto run = run_screen([&] { status = host::run({"tarnwick", "--guide"}); }, input);
-    return {status, run.out, run.unread};
+    return testing::run_host({"tarnwick", "--guide"}, input);
 }
 
 TEST(Guide, EndOfInputAtTheMenuEndsTheGuideAtOnce)
 {
-    const GuideRun run = run_guide_session("");
+    const testing::HostRun run = run_guide_session("");
     EXPECT_EQ(run.status, host::exit_success);
     EXPECT_EQ(run.out, menu_at_end_of_input);
 }
 
 TEST(Guide, AScriptedSessionWithBadInputEndsAtTheEndOfInput)
 {
-    const GuideRun run = run_guide_session(
+    const testing::HostRun run = run_guide_session(
         "abc\n"       // not a number
         "42\n"        // no such choice
         "1\n"         // overview
@@ -77,15 +50,15 @@ TEST(Guide, AScriptedSessionWithBadInputEndsAtTheEndOfInput)
         "4\nnone\n"   // the converter with a bad choice
         "5\n");       // a search whose value never comes
     EXPECT_EQ(run.status, host::exit_success);
-    EXPECT_EQ(run.out, menu + std::string("Invalid choice.\n") +  //
-                           menu + "Invalid choice.\n" +            //
+    EXPECT_EQ(run.out, menu + invalid_choice +                   //
+                           menu + invalid_choice +                 //
                            menu + golden("overview.txt") +         //
                            menu + region_prompt + golden("details_3.txt") +
-                           menu + region_prompt + "Invalid region index.\n" +
-                           menu + region_prompt + "Invalid region index.\n" +
+                           menu + region_prompt + invalid_index +  //
+                           menu + region_prompt + invalid_index +  //
                            menu + converter_menu +                 //
-                           menu + converter_menu + "Invalid choice.\n" +
-                           menu + "\nEnter wavelength in meters: Invalid number.\n" +  //
+                           menu + converter_menu + invalid_choice +
+                           menu + "\n" + testing::wavelength_prompt + testing::invalid_number + "\n" +  //
                            menu_at_end_of_input);
 }
 
@@ -96,18 +69,18 @@ TEST(Guide, EveryBadLineIsAnsweredOnceAndTheGuideEnds)
     std::string expected;
     for (int line = 0; line < 200; ++line) {
         input += "x y z\n";
-        expected += menu + std::string("Invalid choice.\n");
+        expected += menu + invalid_choice;
     }
     input += "not a number at the very end";
-    expected += menu + std::string("Invalid choice.\n") + menu_at_end_of_input;
-    const GuideRun run = run_guide_session(input);
+    expected += menu + invalid_choice + menu_at_end_of_input;
+    const testing::HostRun run = run_guide_session(input);
     EXPECT_EQ(run.status, host::exit_success);
     EXPECT_EQ(run.out, expected);
 }
 
 TEST(Guide, TheExitChoiceEndsTheGuideAndReadsNoFurther)
 {
-    const GuideRun run = run_guide_session("0\n1\n");
+    const testing::HostRun run = run_guide_session("0\n1\n");
     EXPECT_EQ(run.status, host::exit_success);
     EXPECT_EQ(run.out, menu);
     EXPECT_EQ(run.unread, "1\n");
@@ -132,7 +105,7 @@ TEST(Guide, EveryScreenIsReachable)
         {"9\n", golden("usage_tarnwick.txt")},
     };
     for (const Choice& choice : choices) {
-        const GuideRun run = run_guide_session(choice.input);
+        const testing::HostRun run = run_guide_session(choice.input);
         EXPECT_EQ(run.status, host::exit_success) << choice.input;
         EXPECT_EQ(run.out, menu + choice.screen_output + menu_at_end_of_input) << choice.input;
     }
@@ -142,11 +115,11 @@ TEST(Guide, TheExportChoiceWritesTheFullReport)
 {
     testing::TempDir dir;
     const std::string name = (dir / "guide_export.txt").string();
-    const GuideRun run = run_guide_session("8\n" + name + "\n");
+    const testing::HostRun run = run_guide_session("8\n" + name + "\n");
     EXPECT_EQ(run.status, host::exit_success);
-    EXPECT_EQ(run.out, menu + std::string("\nEnter filename for export (default: EM_Spectrum_Report.txt): ") +
-                           "\nReport successfully exported to '" + name + "'\n" + menu_at_end_of_input);
-    EXPECT_EQ(testing::read_text_file(name), golden("full_report.txt"));
+    EXPECT_EQ(run.out,
+              testing::concat(menu, testing::export_output(testing::report_exported(name)), menu_at_end_of_input));
+    EXPECT_TRUE(testing::matches_golden(testing::read_text_file(name), "full_report.txt"));
 }
 
 }  // namespace

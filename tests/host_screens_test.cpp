@@ -5,45 +5,35 @@
 
 #include "cli.h"
 #include "files.h"
+#include "golden.h"
+#include "runs.h"
 #include "screen_run.h"
 #include "screens/screens.h"
+#include "texts.h"
 
 namespace tarnwick {
 namespace {
 
+using testing::could_not_create;
+using testing::could_not_write;
+using testing::export_output;
 using testing::golden;
+using testing::HostRun;
+using testing::matches_golden;
+using testing::report_exported;
+using testing::run_host;
 using testing::run_screen;
 
-struct HostRun {
-    int status;
-    std::string out;
-    std::string err;
-    std::string unread;
-};
-
-HostRun run_host(const std::vector<std::string>& arguments, const std::string& input = {})
-{
-    int status = -1;
-    std::string unread;
-    const auto console = testing::run_with_console(
-        [&] {
-            status = host::run(arguments);
-            unread = testing::rest_of_stdin();
-        },
-        input);
-    return {status, console.out, console.err, unread};
-}
-
-const std::string invalid_index = "Invalid region index.\n";
+const std::string invalid_index = testing::invalid_region_index + std::string("\n");
 
 TEST(HostScreens, OverviewAndAllRegionsPrintExactlyTheirScreens)
 {
     const HostRun overview = run_host({"tarnwick", "--overview"});
     EXPECT_EQ(overview.status, host::exit_success);
-    EXPECT_EQ(overview.out, golden("overview.txt"));
+    EXPECT_TRUE(matches_golden(overview.out, "overview.txt"));
     const HostRun all = run_host({"tarnwick", "--all"});
     EXPECT_EQ(all.status, host::exit_success);
-    EXPECT_EQ(all.out, golden("all_regions.txt"));
+    EXPECT_TRUE(matches_golden(all.out, "all_regions.txt"));
 }
 
 // A number 1..10 is the region number; any other text is a name to look up.
@@ -113,26 +103,24 @@ TEST(HostScreens, InteractiveScreensReadAndPrintExactlyAsTheScreenDoes)
     }
 }
 
-constexpr char export_prompt[] = "\nEnter filename for export (default: EM_Spectrum_Report.txt): ";
-
 TEST(HostScreens, ExportSucceedsOnlyWhenTheFileWasWritten)
 {
     testing::TempDir dir;
     const std::string name = (dir / "full.txt").string();
     const HostRun written = run_host({"tarnwick", "--export"}, name + "\n");
     EXPECT_EQ(written.status, host::exit_success);
-    EXPECT_EQ(written.out, export_prompt + std::string("\nReport successfully exported to '") + name + "'\n");
-    EXPECT_EQ(testing::read_text_file(name), golden("full_report.txt"));
+    EXPECT_EQ(written.out, export_output(report_exported(name)));
+    EXPECT_TRUE(matches_golden(testing::read_text_file(name), "full_report.txt"));
 
     const std::string unopenable = (dir / "missing" / "full.txt").string();
     const HostRun not_opened = run_host({"tarnwick", "--export"}, unopenable + "\n");
     EXPECT_EQ(not_opened.status, host::exit_failure);
-    EXPECT_EQ(not_opened.out, export_prompt + std::string("Error: Could not create file '") + unopenable + "'\n");
+    EXPECT_EQ(not_opened.out, export_output(could_not_create(unopenable)));
 
 #if defined(__linux__)
     const HostRun not_written = run_host({"tarnwick", "--export"}, "/dev/full\n");
     EXPECT_EQ(not_written.status, host::exit_failure);
-    EXPECT_EQ(not_written.out, export_prompt + std::string("Error: Could not write file '/dev/full'\n"));
+    EXPECT_EQ(not_written.out, export_output(could_not_write("/dev/full")));
 #endif
 }
 

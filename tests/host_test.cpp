@@ -7,35 +7,25 @@
 #include <vector>
 
 #include "cli.h"
-#include "console.h"
 #include "files.h"
+#include "golden.h"
 #include "in_temp_directory.h"
+#include "runs.h"
+#include "texts.h"
 
 namespace tarnwick {
 namespace {
 
+using testing::could_not_create;
+using testing::could_not_write;
 using testing::golden;
+using testing::HostRun;
+using testing::invalid_region_index;
+using testing::matches_golden;
 using testing::read_text_file;
-using testing::run_with_console;
-using testing::TempDir;
-
-struct HostRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-HostRun run_host(const std::vector<std::string>& arguments)
-{
-    int status = -1;
-    const auto console = run_with_console([&] { status = host::run(arguments); });
-    return {status, console.out, console.err};
-}
-
-std::string twelve_lines(const std::string& result_line)
-{
-    return testing::lines_of(golden("veldorant_stdout_visible_light.txt"), 1, 10) + result_line + "\n\n";
-}
+using testing::report_created;
+using testing::run_host;
+using testing::veldorant_output;
 
 class HostInDirectory : public testing::InTempDirectory {};
 
@@ -43,22 +33,32 @@ TEST_F(HostInDirectory, DefaultPathIsTheNameAsTypedPlusTxt)
 {
     const HostRun run = run_host({"tarnwick", "Visible Light"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, golden("veldorant_stdout_visible_light.txt"));
+    EXPECT_TRUE(matches_golden(run.out, "veldorant_stdout_visible_light.txt"));
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(read_text_file("Visible_Light.txt"), golden("region_report_3.txt"));
-
-    const HostRun partial = run_host({"tarnwick", "infrared (ir)"});
-    EXPECT_EQ(partial.status, 0);
-    EXPECT_EQ(partial.out, twelve_lines("Report successfully created: infrared__ir_.txt"));
-    EXPECT_EQ(read_text_file("infrared__ir_.txt"), golden("region_report_2.txt"));
+    EXPECT_TRUE(matches_golden(read_text_file("Visible_Light.txt"), "region_report_3.txt"));
 }
 
-TEST_F(HostInDirectory, ExplicitPathAndUtf8Arguments)
+// Without a path the name as typed plus ".txt"; with one, that path; both
+// rewritten as every report path is.
+TEST_F(HostInDirectory, WritesTheReportToTheDefaultOrTheGivenPath)
 {
-    const HostRun run = run_host({"tarnwick", "gamma", "out (g).txt"});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, twelve_lines("Report successfully created: out__g_.txt"));
-    EXPECT_EQ(read_text_file("out__g_.txt"), golden("region_report_7.txt"));
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* written;
+        int region;
+    };
+    const Case cases[] = {
+        {{"tarnwick", "infrared (ir)"}, "infrared__ir_.txt", 2},
+        {{"tarnwick", "gamma", "out (g).txt"}, "out__g_.txt", 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        const HostRun run = run_host(c.arguments);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, veldorant_output(report_created(c.written)));
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(matches_golden(read_text_file(c.written), testing::region_report_name(c.region)));
+    }
 }
 
 TEST_F(HostInDirectory, ExitStatusOneWhenNoReportWasWritten)
@@ -71,19 +71,19 @@ TEST_F(HostInDirectory, ExitStatusOneWhenNoReportWasWritten)
         std::string err_start;
     };
     const Case cases[] = {
-        {{"tarnwick", "xray"}, "Invalid region index.", ""},
-        {{"tarnwick", "x-rays", "missing/x (1).txt"}, "Error: Could not create file 'missing/x__1_.txt'",
+        {{"tarnwick", "xray"}, invalid_region_index, ""},
+        {{"tarnwick", "x-rays", "missing/x (1).txt"}, could_not_create("missing/x__1_.txt"),
          "tarnwick: cannot write 'missing/x__1_.txt': "},
-        {{"tarnwick", "x-rays", ""}, "Error: Could not create file ''", "tarnwick: cannot write '': "},
+        {{"tarnwick", "x-rays", ""}, could_not_create(""), "tarnwick: cannot write '': "},
 #if defined(__linux__)
-        {{"tarnwick", "x-rays", "/dev/full"}, "Error: Could not write file '/dev/full'",
+        {{"tarnwick", "x-rays", "/dev/full"}, could_not_write("/dev/full"),
          "tarnwick: cannot write '/dev/full': " + std::string(std::strerror(ENOSPC)) + "\n"},
 #endif
     };
     for (const Case& c : cases) {
         const HostRun run = run_host(c.arguments);
         EXPECT_EQ(run.status, 1) << c.result_line;
-        EXPECT_EQ(run.out, twelve_lines(c.result_line));
+        EXPECT_EQ(run.out, veldorant_output(c.result_line));
         if (c.err_start.empty()) {
             EXPECT_EQ(run.err, "");
         } else {
@@ -100,17 +100,17 @@ TEST_F(HostInDirectory, DoubleHyphenEndsTheOptions)
     // A lone hyphen is a region name (it finds X-Rays), not an option.
     const HostRun hyphen = run_host({"tarnwick", "-", "h.txt"});
     EXPECT_EQ(hyphen.status, 0);
-    EXPECT_EQ(read_text_file("h.txt"), golden("region_report_6.txt"));
+    EXPECT_TRUE(matches_golden(read_text_file("h.txt"), "region_report_6.txt"));
     const HostRun run = run_host({"tarnwick", "--", "--usage", "u.txt"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, twelve_lines("Invalid region index."));
+    EXPECT_EQ(run.out, veldorant_output(invalid_region_index));
 }
 
 TEST(Host, UsageNamesTheProgramWithoutItsDirectory)
 {
     const HostRun run = run_host({"/usr/local/bin/tarnwick", "--usage"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, golden("usage_tarnwick.txt"));
+    EXPECT_TRUE(matches_golden(run.out, "usage_tarnwick.txt"));
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(host::program_name_of("C:\\Tools\\tarnwick"), "tarnwick");
     EXPECT_EQ(host::program_name_of("tarnwick"), "tarnwick");
@@ -203,7 +203,7 @@ TEST(Host, AnOptionWithOtherArgumentsIsAUsageError)
     EXPECT_EQ(run_host({"tarnwick", "x", "--help"}).status, 0);
     const HostRun named = run_host({"tarnwick", "--", "--overview"});
     EXPECT_EQ(named.status, 1);
-    EXPECT_NE(named.out.find("Invalid region index."), std::string::npos);
+    EXPECT_NE(named.out.find(invalid_region_index), std::string::npos);
 }
 
 struct Utf8Case {

@@ -15,6 +15,7 @@
 #include "console.h"
 #include "files.h"
 #include "tarnwick/veldorant.h"
+#include "texts.h"
 
 namespace tarnwick {
 namespace {
@@ -24,6 +25,8 @@ using testing::golden;
 using testing::read_file;
 using testing::run_with_console;
 using testing::TempDir;
+using testing::WideString;
+using testing::widen;
 
 constexpr int thread_count = 32;
 constexpr int calls_per_thread = 1000;
@@ -35,17 +38,15 @@ const char* const queries[10] = {
     "extreme", "x-ray", "Gamma Rays", "cosmic", "THz",
 };
 
-std::u16string widen(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
-
 // Blanks and parentheses in the typed name, so that every call rewrites its path.
 std::string typed_name(int thread, int call)
 {
-    return "t" + std::to_string(thread) + " call (" + std::to_string(call) + ").txt";
+    return testing::concat("t", std::to_string(thread), " call (", std::to_string(call), ").txt");
 }
 
 std::string written_name(int thread, int call)
 {
-    return "t" + std::to_string(thread) + "_call__" + std::to_string(call) + "_.txt";
+    return testing::concat("t", std::to_string(thread), "_call__", std::to_string(call), "_.txt");
 }
 
 TEST(VeldorantUnderLoad, ThirtyTwoThreadsWriteEveryFileByteExact)
@@ -56,9 +57,9 @@ TEST(VeldorantUnderLoad, ThirtyTwoThreadsWriteEveryFileByteExact)
         std::vector<std::thread> threads;
         for (int t = 0; t < thread_count; ++t) {
             threads.emplace_back([&, t] {
-                const std::u16string name = widen(queries[t % 10]);
+                const WideString name = widen(queries[t % 10]);
                 for (int i = 0; i < calls_per_thread; ++i) {
-                    const std::u16string path = widen((dir / typed_name(t, i)).string());
+                    const WideString path = widen((dir / typed_name(t, i)).string());
                     if (Veldorant(name.c_str(), path.c_str()) != 999) {
                         ++calls_not_999;
                     }
@@ -73,7 +74,7 @@ TEST(VeldorantUnderLoad, ThirtyTwoThreadsWriteEveryFileByteExact)
 
     std::vector<std::string> reports;
     for (int region = 0; region < 10; ++region) {
-        reports.push_back(golden("region_report_" + std::to_string(region) + ".txt"));
+        reports.push_back(golden(testing::region_report_name(region)));
     }
     int wrong_files = 0;
     for (int t = 0; t < thread_count; ++t) {
@@ -89,9 +90,8 @@ TEST(VeldorantUnderLoad, ThirtyTwoThreadsWriteEveryFileByteExact)
 
     // The calls' lines interleave, but every line stays whole: each is a banner
     // line, an empty line or the success line of exactly one call.
-    const std::string banner = testing::lines_of(golden("veldorant_stdout_visible_light.txt"), 1, 8);
     std::set<std::string> banner_lines;
-    std::istringstream banner_stream(banner);
+    std::istringstream banner_stream(testing::banner());
     for (std::string line; std::getline(banner_stream, line);) {
         banner_lines.insert(line);
     }
@@ -99,7 +99,7 @@ TEST(VeldorantUnderLoad, ThirtyTwoThreadsWriteEveryFileByteExact)
     int lines = 0;
     int torn_lines = 0;
     std::istringstream out(console.out);
-    const std::string success = "Report successfully created: ";
+    const std::string success = testing::report_created("");
     for (std::string line; std::getline(out, line); ++lines) {
         if (line.rfind(success, 0) == 0) {
             success_lines.insert(line.substr(success.size()));

@@ -8,49 +8,21 @@
 
 #include "cli.h"
 #include "in_temp_directory.h"
+#include "runs.h"
 #include "screen_run.h"
 #include "screens/screens.h"
 #include "tarnwick/tarnwick.h"
+#include "texts.h"
 
 namespace tarnwick {
 namespace {
 
 using testing::run_screen;
 
-constexpr char converter_menu[] =
-    "\n"
-    "--- UNIT CONVERTER ---\n"
-    "1. Frequency (Hz) to Wavelength (m)\n"
-    "2. Wavelength (m) to Frequency (Hz)\n"
-    "3. Frequency (Hz) to Energy (eV)\n"
-    "4. Energy (eV) to Frequency (Hz)\n"
-    "5. Back to main menu\n"
-    "Select option: ";
-
-constexpr char guide_menu[] =
-    "\n"
-    "--- ELECTROMAGNETIC SPECTRUM GUIDE ---\n"
-    "1. Spectrum overview\n"
-    "2. Region details\n"
-    "3. All regions\n"
-    "4. Unit converter\n"
-    "5. Search by wavelength\n"
-    "6. Search by frequency\n"
-    "7. Compare two regions\n"
-    "8. Export full report\n"
-    "9. Usage\n"
-    "10. Write a region's report file\n"
-    "0. Exit\n"
-    "Enter choice: ";
-
-std::string comparison_prompts()
-{
-    std::string list = "\n--- REGION COMPARISON ---\nAvailable regions:\n";
-    for (int index = 0; index < NUM_REGIONS; ++index) {
-        list += std::to_string(index + 1) + ". " + em_regions[index].name + "\n";
-    }
-    return list + "\nSelect first region (1-10): Select second region (1-10): ";
-}
+using testing::comparison_prompts;
+using testing::concat;
+using testing::converter_menu;
+using testing::guide_menu;
 
 struct AnswerCase {
     const char* input;
@@ -72,13 +44,13 @@ TEST(MenuAnswerRange, ConverterChoicesBeyondIntAreInvalid)
     };
     for (const AnswerCase& c : cases) {
         const auto run = run_screen(unit_converter_menu, c.input);
-        EXPECT_EQ(run.out, converter_menu + std::string("Invalid choice.\n")) << "input: " << c.input;
+        EXPECT_EQ(run.out, concat(converter_menu, testing::invalid_choice, "\n")) << "input: " << c.input;
         EXPECT_EQ(run.unread, c.unread) << "input: " << c.input;
     }
     // The largest int is a number, only no choice of the menu: the rest of
     // its line stays for the next read.
     const auto largest = run_screen(unit_converter_menu, "2147483647 1e9\n");
-    EXPECT_EQ(largest.out, converter_menu + std::string("Invalid choice.\n"));
+    EXPECT_EQ(largest.out, concat(converter_menu, testing::invalid_choice, "\n"));
     EXPECT_EQ(largest.unread, " 1e9\n");
 }
 
@@ -91,7 +63,7 @@ TEST(MenuAnswerRange, ComparisonSelectionsBeyondIntAreInvalid)
         "-4294967292\n5\n",  // 4 and 5
     };
     for (const char* input : inputs) {
-        EXPECT_EQ(run_screen(compare_regions, input).out, comparison_prompts() + "Invalid selection.\n")
+        EXPECT_EQ(run_screen(compare_regions, input).out, concat(comparison_prompts, testing::invalid_selection, "\n"))
             << "input: " << input;
     }
 }
@@ -100,15 +72,14 @@ class GuideAnswerRange : public testing::InTempDirectory {};
 
 TEST_F(GuideAnswerRange, GuideChoicesAndRegionNumbersBeyondIntAreInvalid)
 {
-    int status = -1;
-    const auto run = run_screen([&] { status = host::run({"tarnwick", "--guide"}); },
-                                "4294967304\n"     // 2^32 + 8: the export
-                                "2\n4294967299\n"  // region 2^32 + 3: Visible Light
-                                "4294967296\n");   // 2^32: exit
-    EXPECT_EQ(status, host::exit_success);
-    EXPECT_EQ(run.out, guide_menu + std::string("Invalid choice.\n") + guide_menu +
-                           "Enter region number (1-10) or name: Invalid region index.\n" + guide_menu +
-                           "Invalid choice.\n" + guide_menu + "\n");
+    const auto run = testing::run_host({"tarnwick", "--guide"},
+                                       "4294967304\n"     // 2^32 + 8: the export
+                                       "2\n4294967299\n"  // region 2^32 + 3: Visible Light
+                                       "4294967296\n");   // 2^32: exit
+    EXPECT_EQ(run.status, host::exit_success);
+    const std::string invalid_choice = concat(testing::invalid_choice, "\n");
+    EXPECT_EQ(run.out, concat(guide_menu, invalid_choice, guide_menu, testing::region_prompt,
+                              testing::invalid_region_index, "\n", guide_menu, invalid_choice, guide_menu, "\n"));
     EXPECT_TRUE(std::filesystem::is_empty(dir_.path())) << "no file is written";
 }
 

@@ -6,17 +6,23 @@
 
 #include "console.h"
 #include "files.h"
+#include "golden.h"
 #include "reports/region_report.h"
 #include "tarnwick/tarnwick.h"
+#include "texts.h"
 
 namespace tarnwick {
 namespace {
 
-using testing::golden;
-using testing::read_file;
+using testing::could_not_create;
+using testing::could_not_write;
+using testing::matches_golden;
+using testing::report_created;
 using testing::read_text_file;
 using testing::run_with_console;
 using testing::TempDir;
+
+const std::string invalid_index = testing::invalid_region_index + std::string("\n");
 
 struct ReportRun {
     ReportOutcome outcome;
@@ -41,8 +47,8 @@ TEST(RegionReport, EveryRegionsFileMatchesItsExpectedText)
         const ReportRun run = run_report(path, index);
         SCOPED_TRACE(em_regions[index].name);
         EXPECT_EQ(run.outcome, ReportOutcome::written);
-        EXPECT_EQ(run.out, "Report successfully created: " + path + "\n");
-        EXPECT_EQ(read_text_file(path), golden("region_report_" + std::to_string(index) + ".txt"));
+        EXPECT_EQ(run.out, report_created(path) + "\n");
+        EXPECT_TRUE(matches_golden(read_text_file(path), testing::region_report_name(index)));
     }
 }
 
@@ -53,7 +59,7 @@ TEST(RegionReport, IndexOutOfRangeTouchesNeitherPathNorFiles)
         const std::string path = (dir / "Visible Light (x).txt").string();
         const ReportRun run = run_report(path, index);
         EXPECT_EQ(run.outcome, ReportOutcome::invalid_index) << index;
-        EXPECT_EQ(run.out, "Invalid region index.\n") << index;
+        EXPECT_EQ(run.out, invalid_index) << index;
         EXPECT_EQ(run.path_after, path) << index;
         EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << index;
     }
@@ -67,9 +73,9 @@ TEST(RegionReport, BlanksAndParenthesesBecomeUnderscoresInEveryPartOfThePath)
     const std::string rewritten = (dir / "My_Documents" / "Infrared__IR_.txt").string();
     const ReportRun run = run_report(typed, 2);
     EXPECT_EQ(run.outcome, ReportOutcome::written);
-    EXPECT_EQ(run.out, "Report successfully created: " + rewritten + "\n");
+    EXPECT_EQ(run.out, report_created(rewritten) + "\n");
     EXPECT_EQ(run.path_after, rewritten);
-    EXPECT_EQ(read_text_file(rewritten), golden("region_report_2.txt"));
+    EXPECT_TRUE(matches_golden(read_text_file(rewritten), "region_report_2.txt"));
 }
 
 TEST(RegionReport, ADirectoryNameWithBlanksIsRewrittenAwayAndTheOpenFails)
@@ -80,7 +86,7 @@ TEST(RegionReport, ADirectoryNameWithBlanksIsRewrittenAwayAndTheOpenFails)
     const std::string rewritten = (dir / "My_Documents" / "report.txt").string();
     const ReportRun run = run_report(typed, 3);
     EXPECT_EQ(run.outcome, ReportOutcome::open_failed);
-    EXPECT_EQ(run.out, "Error: Could not create file '" + rewritten + "'\n");
+    EXPECT_EQ(run.out, could_not_create(rewritten) + "\n");
     EXPECT_EQ(run.path_after, rewritten);
     EXPECT_TRUE(std::filesystem::is_empty(dir / "My Documents"));
 }
@@ -95,10 +101,9 @@ TEST(RegionReport, OpenFailuresPrintTheOneErrorLine)
         std::string expected_out;
     };
     const Case cases[] = {
-        {"missing directory", missing, "Error: Could not create file '" + missing + "'\n"},
-        {"empty path", "", "Error: Could not create file ''\n"},
-        {"path naming a directory", dir.path().string(),
-         "Error: Could not create file '" + dir.path().string() + "'\n"},
+        {"missing directory", missing, could_not_create(missing) + "\n"},
+        {"empty path", "", could_not_create("") + "\n"},
+        {"path naming a directory", dir.path().string(), could_not_create(dir.path().string()) + "\n"},
     };
     for (const Case& c : cases) {
         const ReportRun run = run_report(c.path, 0);
@@ -113,9 +118,9 @@ TEST(RegionReport, NullPathIsTakenAsEmpty)
     ReportOutcome outcome{};
     const auto console = run_with_console([&] { outcome = write_region_report(nullptr, 4); });
     EXPECT_EQ(outcome, ReportOutcome::open_failed);
-    EXPECT_EQ(console.out, "Error: Could not create file ''\n");
+    EXPECT_EQ(console.out, could_not_create("") + "\n");
     const auto invalid = run_with_console([&] { outcome = write_region_report(nullptr, -1); });
-    EXPECT_EQ(invalid.out, "Invalid region index.\n");
+    EXPECT_EQ(invalid.out, invalid_index);
 }
 
 TEST(RegionReport, AnExistingFileIsReplaced)
@@ -125,7 +130,7 @@ TEST(RegionReport, AnExistingFileIsReplaced)
     testing::write_file(path, std::string(10000, 'x'));
     const ReportRun run = run_report(path.string(), 9);
     EXPECT_EQ(run.outcome, ReportOutcome::written);
-    EXPECT_EQ(read_text_file(path), golden("region_report_9.txt"));
+    EXPECT_TRUE(matches_golden(read_text_file(path), "region_report_9.txt"));
 }
 
 #if defined(__linux__)
@@ -135,7 +140,7 @@ TEST(RegionReport, AFullDiskIsReportedAsAFailedWrite)
 {
     const ReportRun run = run_report("/dev/full", 3);
     EXPECT_EQ(run.outcome, ReportOutcome::write_failed);
-    EXPECT_EQ(run.out, "Error: Could not write file '/dev/full'\n");
+    EXPECT_EQ(run.out, could_not_write("/dev/full") + "\n");
 }
 #endif
 

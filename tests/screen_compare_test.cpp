@@ -2,78 +2,51 @@
 
 #include <string>
 
+#include "golden.h"
 #include "screen_run.h"
 #include "screens/screens.h"
+#include "texts.h"
 
 namespace tarnwick {
 namespace {
 
 using testing::run_screen;
 
-constexpr char list_and_prompts[] =
-    "\n"
-    "--- REGION COMPARISON ---\n"
-    "Available regions:\n"
-    "1. Radio Waves\n"
-    "2. Microwaves\n"
-    "3. Infrared (IR)\n"
-    "4. Visible Light\n"
-    "5. Ultraviolet (UV)\n"
-    "6. Extreme Ultraviolet (EUV)\n"
-    "7. X-Rays\n"
-    "8. Gamma Rays\n"
-    "9. Cosmic Rays\n"
-    "10. TeraHertz (THz) Radiation\n"
-    "\n"
-    "Select first region (1-10): "
-    "Select second region (1-10): ";
+using Column = testing::ComparisonColumn;
+using testing::comparison_ionizing_row;
+using testing::comparison_prompts;
+using testing::comparison_table;
 
-constexpr char rule[] = "================================================================================\n";
-
-// A text padded with blanks to `width` characters (never cut).
-std::string padded(const std::string& text, std::size_t width)
-{
-    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
-}
+const Column radio_waves{"Radio Waves", "1.000e+03", "4.140e-15", "No"};
+const Column visible_light{"Visible Light", "4.300e+14", "1.770e+00", "No"};
+const Column ultraviolet{"Ultraviolet (UV)", "7.500e+14", "3.100e+00", "Yes"};
+const Column cosmic_rays{"Cosmic Rays", "1.000e+18", "1.000e+04", "Yes"};
+const Column terahertz{"TeraHertz (THz) Radiation", "1.000e+11", "4.140e-07", "No"};
 
 TEST(CompareRegions, VisibleLightAgainstUltraviolet)
 {
-    EXPECT_EQ(run_screen(compare_regions, "4\n5\n").out,
-              list_and_prompts + std::string("\n") +
-                  "COMPARISON: Visible Light vs Ultraviolet (UV)\n" + rule +
-                  "Property                  | Visible Light                            | Ultraviolet (UV)"
-                  "                        \n"
-                  "---------                 | ----                                     | ----"
-                  "                                    \n"
-                  "Min Frequency             | 4.300e+14 Hz        | 7.500e+14 Hz\n"
-                  "Min Energy                | 1.770e+00 eV         | 3.100e+00 eV\n"
-                  "Ionizing?                 | No                                       | Yes"
-                  "                                     \n");
+    EXPECT_TRUE(testing::matches_golden(run_screen(compare_regions, "4\n5\n").out, "compare_4_5.txt"));
 }
 
-TEST(CompareRegions, ARegionComparedWithItselfIsAValidPair)
+// A valid pair prints the list, both prompts, an empty line and the table;
+// a region compared with itself is a valid pair, and 1 and 10 are in range.
+TEST(CompareRegions, AValidPairPrintsTheTableOfBothRegions)
 {
-    EXPECT_EQ(run_screen(compare_regions, "9 9\n").out,
-              list_and_prompts + std::string("\n") + "COMPARISON: Cosmic Rays vs Cosmic Rays\n" + rule +
-                  "Property                  | " + padded("Cosmic Rays", 40) + " | " + padded("Cosmic Rays", 40) +
-                  "\n" + "---------                 | " + padded("----", 40) + " | " + padded("----", 40) + "\n" +
-                  "Min Frequency             | 1.000e+18 Hz        | 1.000e+18 Hz\n"
-                  "Min Energy                | 1.000e+04 eV         | 1.000e+04 eV\n"
-                  "Ionizing?                 | " +
-                  padded("Yes", 40) + " | " + padded("Yes", 40) + "\n");
-}
-
-TEST(CompareRegions, TheBoundsOfTheRangeAreValidSelections)
-{
-    EXPECT_EQ(run_screen(compare_regions, "1\n10\n").out,
-              list_and_prompts + std::string("\n") + "COMPARISON: Radio Waves vs TeraHertz (THz) Radiation\n" + rule +
-                  "Property                  | " + padded("Radio Waves", 40) + " | " +
-                  padded("TeraHertz (THz) Radiation", 40) + "\n" + "---------                 | " +
-                  padded("----", 40) + " | " + padded("----", 40) + "\n" +
-                  "Min Frequency             | 1.000e+03 Hz        | 1.000e+11 Hz\n"
-                  "Min Energy                | 4.140e-15 eV         | 4.140e-07 eV\n"
-                  "Ionizing?                 | " +
-                  padded("No", 40) + " | " + padded("No", 40) + "\n");
+    struct ValidPair {
+        const char* input;
+        Column first;
+        Column second;
+    };
+    const ValidPair cases[] = {
+        {"4\n5\n", visible_light, ultraviolet},
+        {"9 9\n", cosmic_rays, cosmic_rays},
+        {"1\n10\n", radio_waves, terahertz},
+    };
+    for (const ValidPair& c : cases) {
+        EXPECT_EQ(run_screen(compare_regions, c.input).out,
+                  testing::concat(comparison_prompts, "\n", comparison_table(c.first, c.second)))
+            << c.input;
+    }
 }
 
 // Only the lowest energy counts: strictly above 3 eV is ionizing.
@@ -82,8 +55,7 @@ TEST(CompareRegions, IonizingRowFollowsTheLowestEnergyOfEachRegion)
     const char* const verdicts[] = {"No", "No", "No", "No", "Yes", "Yes", "Yes", "Yes", "Yes", "No"};
     for (int selection = 1; selection <= 10; ++selection) {
         const std::string out = run_screen(compare_regions, std::to_string(selection) + " 4\n").out;
-        const std::string row =
-            "Ionizing?                 | " + padded(verdicts[selection - 1], 40) + " | " + padded("No", 40) + "\n";
+        const std::string row = comparison_ionizing_row(verdicts[selection - 1], "No");
         ASSERT_GE(out.size(), row.size());
         EXPECT_EQ(out.substr(out.size() - row.size()), row) << selection;
     }
@@ -109,7 +81,7 @@ TEST(CompareRegions, InvalidPairsPrintOnlyTheInvalidLineAfterBothPrompts)
     };
     for (const InvalidPair& c : cases) {
         const auto run = run_screen(compare_regions, c.input);
-        EXPECT_EQ(run.out, list_and_prompts + std::string("Invalid selection.\n")) << c.input;
+        EXPECT_EQ(run.out, testing::concat(comparison_prompts, testing::invalid_selection, "\n")) << c.input;
         EXPECT_EQ(run.unread, c.unread) << c.input;
     }
 }

@@ -4,48 +4,47 @@
 
 #include "screen_run.h"
 #include "screens/screens.h"
+#include "texts.h"
 
 namespace tarnwick {
 namespace {
 
+using testing::converter_menu;
+using testing::energy_prompt;
+using testing::frequency_prompt;
 using testing::run_screen;
+using testing::wavelength_prompt;
 
-constexpr char menu[] =
-    "\n"
-    "--- UNIT CONVERTER ---\n"
-    "1. Frequency (Hz) to Wavelength (m)\n"
-    "2. Wavelength (m) to Frequency (Hz)\n"
-    "3. Frequency (Hz) to Energy (eV)\n"
-    "4. Energy (eV) to Frequency (Hz)\n"
-    "5. Back to main menu\n"
-    "Select option: ";
+const std::string invalid_choice = testing::invalid_choice + std::string("\n");
+const std::string invalid_number = testing::invalid_number + std::string("\n");
 
 struct ConverterCase {
     const char* input;
-    const char* after_menu;  // everything printed after "Select option: "
-    const char* unread;      // what the screen leaves on standard input
+    const char* prompt;   // the question for a number, if the choice asks one
+    std::string result;   // everything printed after the prompt
+    const char* unread;   // what the screen leaves on standard input
 };
 
 void expect_converter(const ConverterCase& c)
 {
     const auto run = run_screen(unit_converter_menu, c.input);
-    EXPECT_EQ(run.out, menu + std::string(c.after_menu)) << "input: " << c.input;
+    EXPECT_EQ(run.out, converter_menu + std::string(c.prompt) + c.result) << "input: " << c.input;
     EXPECT_EQ(run.unread, c.unread) << "input: " << c.input;
 }
 
 TEST(UnitConverter, EachOptionConvertsTheNumberTyped)
 {
     const ConverterCase cases[] = {
-        {"1\n5e14\n", "Enter frequency in Hz: Wavelength: 6.000e-07 meters (600.000 nm)\n", "\n"},
-        {"1\n1e9\n", "Enter frequency in Hz: Wavelength: 3.000e-01 meters (300000000.000 nm)\n", "\n"},
-        {"2\n0.3\n", "Enter wavelength in meters: Frequency: 1.000e+09 Hz\n", "\n"},
-        {"2\n7e-7\n", "Enter wavelength in meters: Frequency: 4.286e+14 Hz\n", "\n"},
-        {"3\n7.5e14\n", "Enter frequency in Hz: Energy: 3.102e+00 eV\n", "\n"},
-        {"3\n1e15\n", "Enter frequency in Hz: Energy: 4.136e+00 eV\n", "\n"},
-        {"4\n1\n", "Enter energy in eV: Frequency: 2.418e+14 Hz\n", "\n"},
+        {"1\n5e14\n", frequency_prompt, "Wavelength: 6.000e-07 meters (600.000 nm)\n", "\n"},
+        {"1\n1e9\n", frequency_prompt, "Wavelength: 3.000e-01 meters (300000000.000 nm)\n", "\n"},
+        {"2\n0.3\n", wavelength_prompt, "Frequency: 1.000e+09 Hz\n", "\n"},
+        {"2\n7e-7\n", wavelength_prompt, "Frequency: 4.286e+14 Hz\n", "\n"},
+        {"3\n7.5e14\n", frequency_prompt, "Energy: 3.102e+00 eV\n", "\n"},
+        {"3\n1e15\n", frequency_prompt, "Energy: 4.136e+00 eV\n", "\n"},
+        {"4\n1\n", energy_prompt, "Frequency: 2.418e+14 Hz\n", "\n"},
         // A choice and its number on one line: no second line is waited for.
-        {"1 5e14", "Enter frequency in Hz: Wavelength: 6.000e-07 meters (600.000 nm)\n", ""},
-        {"4 3.1 rest\n", "Enter energy in eV: Frequency: 7.495e+14 Hz\n", " rest\n"},
+        {"1 5e14", frequency_prompt, "Wavelength: 6.000e-07 meters (600.000 nm)\n", ""},
+        {"4 3.1 rest\n", energy_prompt, "Frequency: 7.495e+14 Hz\n", " rest\n"},
     };
     for (const ConverterCase& c : cases) {
         expect_converter(c);
@@ -56,10 +55,10 @@ TEST(UnitConverter, EachOptionConvertsTheNumberTyped)
 TEST(UnitConverter, BackAndInvalidChoicesReadNoNumber)
 {
     const ConverterCase cases[] = {
-        {"5\n1e9\n", "", "\n1e9\n"},
-        {"0\n1e9\n", "Invalid choice.\n", "\n1e9\n"},
-        {"6 1e9\n", "Invalid choice.\n", " 1e9\n"},
-        {"-1\n1e9\n", "Invalid choice.\n", "\n1e9\n"},
+        {"5\n1e9\n", "", "", "\n1e9\n"},
+        {"0\n1e9\n", "", invalid_choice, "\n1e9\n"},
+        {"6 1e9\n", "", invalid_choice, " 1e9\n"},
+        {"-1\n1e9\n", "", invalid_choice, "\n1e9\n"},
     };
     for (const ConverterCase& c : cases) {
         expect_converter(c);
@@ -70,14 +69,14 @@ TEST(UnitConverter, BackAndInvalidChoicesReadNoNumber)
 TEST(UnitConverter, ZeroNegativeInfiniteAndHugeValuesAreConvertedAsRead)
 {
     const ConverterCase cases[] = {
-        {"1 0\n", "Enter frequency in Hz: Wavelength: inf meters (inf nm)\n", "\n"},
-        {"2 -0.3\n", "Enter wavelength in meters: Frequency: -1.000e+09 Hz\n", "\n"},
-        {"3 -inf\n", "Enter frequency in Hz: Energy: -inf eV\n", "\n"},
-        {"2 inf\n", "Enter wavelength in meters: Frequency: 0.000e+00 Hz\n", "\n"},
-        {"3 nan\n", "Enter frequency in Hz: Energy: nan eV\n", "\n"},
-        {"4 0x1p0\n", "Enter energy in eV: Frequency: 2.418e+14 Hz\n", "\n"},
-        {"1 1e308\n", "Enter frequency in Hz: Wavelength: 3.000e-300 meters (0.000 nm)\n", "\n"},
-        {"4 1e308\n", "Enter energy in eV: Frequency: inf Hz\n", "\n"},
+        {"1 0\n", frequency_prompt, "Wavelength: inf meters (inf nm)\n", "\n"},
+        {"2 -0.3\n", wavelength_prompt, "Frequency: -1.000e+09 Hz\n", "\n"},
+        {"3 -inf\n", frequency_prompt, "Energy: -inf eV\n", "\n"},
+        {"2 inf\n", wavelength_prompt, "Frequency: 0.000e+00 Hz\n", "\n"},
+        {"3 nan\n", frequency_prompt, "Energy: nan eV\n", "\n"},
+        {"4 0x1p0\n", energy_prompt, "Frequency: 2.418e+14 Hz\n", "\n"},
+        {"1 1e308\n", frequency_prompt, "Wavelength: 3.000e-300 meters (0.000 nm)\n", "\n"},
+        {"4 1e308\n", energy_prompt, "Frequency: inf Hz\n", "\n"},
     };
     for (const ConverterCase& c : cases) {
         expect_converter(c);
@@ -88,13 +87,13 @@ TEST(UnitConverter, ZeroNegativeInfiniteAndHugeValuesAreConvertedAsRead)
 TEST(UnitConverter, AChoiceOrNumberThatCannotBeReadEndsTheScreen)
 {
     const ConverterCase cases[] = {
-        {"", "Invalid choice.\n", ""},
-        {"abc 1\nnext\n", "Invalid choice.\n", "next\n"},
-        {"1\n", "Enter frequency in Hz: Invalid number.\n", ""},
-        {"1 x 5e14\nnext\n", "Enter frequency in Hz: Invalid number.\n", "next\n"},
-        {"2\nmeters\n", "Enter wavelength in meters: Invalid number.\n", ""},
-        {"3\n-\n", "Enter frequency in Hz: Invalid number.\n", ""},
-        {"4 eV\n7\n", "Enter energy in eV: Invalid number.\n", "7\n"},
+        {"", "", invalid_choice, ""},
+        {"abc 1\nnext\n", "", invalid_choice, "next\n"},
+        {"1\n", frequency_prompt, invalid_number, ""},
+        {"1 x 5e14\nnext\n", frequency_prompt, invalid_number, "next\n"},
+        {"2\nmeters\n", wavelength_prompt, invalid_number, ""},
+        {"3\n-\n", frequency_prompt, invalid_number, ""},
+        {"4 eV\n7\n", energy_prompt, invalid_number, "7\n"},
     };
     for (const ConverterCase& c : cases) {
         expect_converter(c);

@@ -3,23 +3,26 @@
 #include <string>
 
 #include "files.h"
+#include "golden.h"
 #include "screen_run.h"
 #include "screens/screens.h"
+#include "texts.h"
 
 namespace tarnwick {
 namespace {
 
 using testing::golden;
+using testing::matches_golden;
 using testing::run_screen;
 
 TEST(Overview, PrintsTheTenRowTableWithUnitScaledWavelengthCells)
 {
-    EXPECT_EQ(run_screen(display_overview).out, golden("overview.txt"));
+    EXPECT_TRUE(matches_golden(run_screen(display_overview).out, "overview.txt"));
 }
 
 TEST(RegionDetails, PrintsThePageOfOneRegion)
 {
-    EXPECT_EQ(run_screen([] { display_region_details(3); }).out, golden("details_3.txt"));
+    EXPECT_TRUE(matches_golden(run_screen([] { display_region_details(3); }).out, "details_3.txt"));
 }
 
 TEST(RegionDetails, FirstAndLastIndexArePagesOneAndTen)
@@ -32,13 +35,15 @@ TEST(RegionDetails, FirstAndLastIndexArePagesOneAndTen)
 TEST(RegionDetails, AnIndexOutsideTheTablePrintsOnlyTheErrorLine)
 {
     for (const int index : {-1, 10, 11, -1000, 1 << 30}) {
-        EXPECT_EQ(run_screen([index] { display_region_details(index); }).out, "Invalid region index.\n") << index;
+        EXPECT_EQ(run_screen([index] { display_region_details(index); }).out,
+                  testing::concat(testing::invalid_region_index, "\n"))
+            << index;
     }
 }
 
 TEST(AllRegions, PrintsTheTenPagesEachFollowedByAnEmptyLine)
 {
-    EXPECT_EQ(run_screen(display_all_regions).out, golden("all_regions.txt"));
+    EXPECT_TRUE(matches_golden(run_screen(display_all_regions).out, "all_regions.txt"));
 }
 
 }  // namespace

@@ -4,14 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "golden.h"
 #include "screen_run.h"
 #include "screens/screens.h"
 #include "tarnwick/tarnwick.h"
+#include "texts.h"
 
 namespace tarnwick {
 namespace {
 
+using testing::frequency_prompt;
+using testing::matches_golden;
 using testing::run_screen;
+using testing::wavelength_prompt;
 
 struct SearchCase {
     const char* input;
@@ -23,23 +28,21 @@ std::string found_lines(const std::vector<int>& regions)
 {
     std::string lines;
     for (const int index : regions) {
-        lines += std::string("\nFound in region: ") + em_regions[index].name + "\nDescription: " +
-                 em_regions[index].description + "\n";
+        lines += testing::found_in_region(em_regions[index].name, em_regions[index].description);
     }
     return lines;
 }
 
 std::string expected_wavelength_search(const SearchCase& c)
 {
-    return "\nEnter wavelength in meters: \nSearching for region containing wavelength " + std::string(c.shown_value) +
-           " m...\n" +
-           (c.regions.empty() ? "Wavelength outside known EM spectrum range.\n" : found_lines(c.regions));
+    return testing::wavelength_search_output(
+        c.shown_value, c.regions.empty() ? testing::wavelength_not_found : found_lines(c.regions));
 }
 
 std::string expected_frequency_search(const SearchCase& c)
 {
-    return "\nEnter frequency in Hz: \nSearching for region containing frequency " + std::string(c.shown_value) +
-           " Hz...\n" + (c.regions.empty() ? "Frequency outside known EM spectrum range.\n" : found_lines(c.regions));
+    return testing::frequency_search_output(
+        c.shown_value, c.regions.empty() ? testing::frequency_not_found : found_lines(c.regions));
 }
 
 // Bounds are inclusive, so shared boundaries lie in both neighbours, and
@@ -96,28 +99,12 @@ TEST(FrequencySearch, PrintsEveryRegionHoldingTheValueInTableOrder)
 
 TEST(WavelengthSearch, ThreeMatchesAreThreeGroupsWithoutTheNotFoundLine)
 {
-    EXPECT_EQ(run_screen(search_by_wavelength, "1e-12\n").out,
-              "\n"
-              "Enter wavelength in meters: \n"
-              "Searching for region containing wavelength 1.000e-12 m...\n"
-              "\n"
-              "Found in region: X-Rays\n"
-              "Description: Penetrating radiation, used in medical imaging\n"
-              "\n"
-              "Found in region: Gamma Rays\n"
-              "Description: Highest energy, produced by nuclear processes\n"
-              "\n"
-              "Found in region: Cosmic Rays\n"
-              "Description: High-energy particles and radiation from space (not distinct region, overlaps others)\n");
+    EXPECT_TRUE(matches_golden(run_screen(search_by_wavelength, "1e-12\n").out, "search_wavelength_1e-12.txt"));
 }
 
 TEST(FrequencySearch, NoMatchPrintsTheNotFoundLineRightAfterTheSearchingLine)
 {
-    EXPECT_EQ(run_screen(search_by_frequency, "500\n").out,
-              "\n"
-              "Enter frequency in Hz: \n"
-              "Searching for region containing frequency 5.000e+02 Hz...\n"
-              "Frequency outside known EM spectrum range.\n");
+    EXPECT_TRUE(matches_golden(run_screen(search_by_frequency, "500\n").out, "search_frequency_500.txt"));
 }
 
 // No search runs on a value that was never read; the bad token's line goes.
@@ -127,13 +114,14 @@ TEST(RangeSearches, AValueThatCannotBeReadEndsTheScreen)
         const char* input;
         const char* unread;
     };
+    const std::string invalid_number = testing::invalid_number + std::string("\n");
     const BadValue cases[] = {{"", ""}, {"  \n\n", ""}, {"abc\nnext\n", "next\n"}, {"m 1e9\nnext\n", "next\n"}};
     for (const BadValue& c : cases) {
         const auto wavelength = run_screen(search_by_wavelength, c.input);
-        EXPECT_EQ(wavelength.out, "\nEnter wavelength in meters: Invalid number.\n") << c.input;
+        EXPECT_EQ(wavelength.out, testing::concat("\n", wavelength_prompt, invalid_number)) << c.input;
         EXPECT_EQ(wavelength.unread, c.unread) << c.input;
         const auto frequency = run_screen(search_by_frequency, c.input);
-        EXPECT_EQ(frequency.out, "\nEnter frequency in Hz: Invalid number.\n") << c.input;
+        EXPECT_EQ(frequency.out, testing::concat("\n", frequency_prompt, invalid_number)) << c.input;
         EXPECT_EQ(frequency.unread, c.unread) << c.input;
     }
 }

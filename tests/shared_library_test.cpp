@@ -11,11 +11,13 @@
 
 #include "console.h"
 #include "files.h"
+#include "golden.h"
 #include "tarnwick/veldorant.h"
+#include "texts.h"
 
 namespace {
 
-using tarnwick::testing::golden;
+using tarnwick::testing::matches_golden;
 using tarnwick::testing::read_file;
 using tarnwick::testing::run_with_console;
 using tarnwick::testing::TempDir;
@@ -81,15 +83,13 @@ TEST(SharedLibrary, LoadsAndRunsVeldorantByName)
 
     TempDir dir;
     const std::string path = (dir / "Visible Light.txt").string();
-    const std::u16string wide_path(path.begin(), path.end());
+    const tarnwick::testing::WideString wide_path = tarnwick::testing::widen(path);
     int result = 0;
     const auto console = run_with_console([&] { result = veldorant(u"visible light", wide_path.c_str()); });
     EXPECT_EQ(result, 999);
     const std::string rewritten = (dir / "Visible_Light.txt").string();
-    const std::string expected_out = tarnwick::testing::lines_of(
-        golden("veldorant_stdout_visible_light.txt"), 1, 10) + "Report successfully created: " + rewritten + "\n\n";
-    EXPECT_EQ(console.out, expected_out);
-    EXPECT_EQ(read_file(rewritten), golden("region_report_3.txt"));
+    EXPECT_EQ(console.out, tarnwick::testing::veldorant_output(tarnwick::testing::report_created(rewritten)));
+    EXPECT_TRUE(matches_golden(read_file(rewritten), "region_report_3.txt"));
     dlclose(library);
 }
 

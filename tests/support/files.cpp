@@ -30,9 +30,21 @@ void write_file(const std::filesystem::path& path, const std::string& contents)
     out << contents;
 }
 
-std::string golden(const std::string& name)
+GoldenPaths golden_paths(const std::string& name)
 {
-    return read_file(std::filesystem::path(TARNWICK_GOLDEN_DIR) / name);
+    GoldenPaths paths;
+    paths.expected_shown = std::string(TARNWICK_GOLDEN_DIR) + "/" + name;
+    paths.actual_shown = std::string(TARNWICK_ACTUAL_DIR) + "/" + name + ".actual";
+    paths.expected = TARNWICK_HOST_PATH_PREFIX + paths.expected_shown;
+    paths.actual = TARNWICK_HOST_PATH_PREFIX + paths.actual_shown;
+    return paths;
+}
+
+std::string golden(const std::string& name) { return read_file(golden_paths(name).expected); }
+
+std::string region_report_name(int index)
+{
+    return "region_report_" + std::to_string(index) + ".txt";
 }
 
 std::string lines_of(const std::string& text, int first, int count)

@@ -15,6 +15,20 @@ void write_file(const std::filesystem::path& path, const std::string& contents);
 
 // An expected text from tests/golden.
 std::string golden(const std::string& name);
+// The name in tests/golden of the report file on region `index` (0..9).
+std::string region_report_name(int index);
+
+// Where the expected text `name` is, and where a test that got something
+// else leaves what it got (`name`.actual in the build tree), both as the
+// program opens them and as the build machine names them (they differ under
+// Wine, which sees the build machine's files as drive Z:).
+struct GoldenPaths {
+    std::filesystem::path expected;
+    std::filesystem::path actual;
+    std::string expected_shown;
+    std::string actual_shown;
+};
+GoldenPaths golden_paths(const std::string& name);
 
 // The expected text of n lines of `text` starting at line `first` (1-based).
 std::string lines_of(const std::string& text, int first, int count);

@@ -12,10 +12,12 @@
 
 #include "console.h"
 #include "files.h"
+#include "golden.h"
 
 namespace {
 
 using tarnwick::testing::golden;
+using tarnwick::testing::matches_golden;
 using tarnwick::testing::read_file;
 using tarnwick::testing::read_text_file;
 using tarnwick::testing::run_with_console;
@@ -114,9 +116,9 @@ TEST_F(TarnwickDll, VeldorantPrintsAndWritesTextWithCrLfLineEnds)
 
         EXPECT_EQ(result, 999);
         EXPECT_EQ(console.out_bytes, with_crlf(expected_out));
-        EXPECT_EQ(console.out, expected_out);
+        EXPECT_TRUE(matches_golden(console.out, "veldorant_stdout_visible_light.txt"));
         EXPECT_EQ(read_file(dir / "Visible_Light.txt"), with_crlf(expected_report));
-        EXPECT_EQ(read_text_file(dir / "Visible_Light.txt"), expected_report);
+        EXPECT_TRUE(matches_golden(read_text_file(dir / "Visible_Light.txt"), "region_report_3.txt"));
         EXPECT_FALSE(std::filesystem::exists(dir / "Visible Light.txt"));
     }
 }

@@ -13,13 +13,15 @@
 
 #include "console.h"
 #include "files.h"
+#include "golden.h"
 #include "platform/narrow.h"
 #include "tarnwick/veldorant.h"
+#include "texts.h"
 
 namespace tarnwick {
 namespace {
 
-using testing::golden;
+using testing::matches_golden;
 using testing::read_text_file;
 using testing::run_with_console;
 using testing::TempDir;
@@ -124,8 +126,9 @@ TEST(TARNWICK_CODE_PAGE_SUITE, TheWholePathReachesTheFileSystem)
     std::filesystem::current_path(saved_directory);
 
     const std::string printed = repeated(widest.bytes, 80) + "__1_.txt";
-    EXPECT_EQ(testing::lines_of(console.out, 11, 1), "Report successfully created: " + printed + "\n");
-    EXPECT_EQ(read_text_file(dir.path() / std::filesystem::path(name + L"__1_.txt")), golden("region_report_6.txt"));
+    EXPECT_EQ(testing::lines_of(console.out, 11, 1), testing::report_created(printed) + "\n");
+    EXPECT_TRUE(matches_golden(read_text_file(dir.path() / std::filesystem::path(name + L"__1_.txt")),
+                               "region_report_6.txt"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "console.h"
 #include "query/catalogue_data.h"
 #include "query/json.h"
+#include "runs.h"
 #include "tarnwick/tarnwick.h"
 #if !defined(_WIN32)
 #include "python_reader.h"
@@ -20,19 +21,8 @@
 namespace tarnwick {
 namespace {
 
-struct HostRun {
-    int status;
-    std::string out;
-    std::string err;
-    std::string out_bytes;
-};
-
-HostRun run_host(const std::vector<std::string>& arguments)
-{
-    int status = -1;
-    const auto console = testing::run_with_console([&] { status = host::run(arguments); });
-    return {status, console.out, console.err, console.out_bytes};
-}
+using testing::HostRun;
+using testing::run_host;
 
 const std::vector<std::string> keys = {
     "number",         "name",       "description",    "freq_min",        "freq_max",

@@ -11,54 +11,28 @@
 #include "cli.h"
 #include "console.h"
 #include "files.h"
+#include "golden.h"
 #include "in_temp_directory.h"
+#include "runs.h"
 #include "screen_run.h"
 #include "screens/screens.h"
+#include "texts.h"
 
 namespace tarnwick {
 namespace {
 
 using testing::golden;
 
-constexpr char menu[] =
-    "\n"
-    "--- ELECTROMAGNETIC SPECTRUM GUIDE ---\n"
-    "1. Spectrum overview\n"
-    "2. Region details\n"
-    "3. All regions\n"
-    "4. Unit converter\n"
-    "5. Search by wavelength\n"
-    "6. Search by frequency\n"
-    "7. Compare two regions\n"
-    "8. Export full report\n"
-    "9. Usage\n"
-    "10. Write a region's report file\n"
-    "0. Exit\n"
-    "Enter choice: ";
+constexpr const char* menu = testing::guide_menu;
+using testing::region_prompt;
 
 const std::string menu_at_end_of_input = menu + std::string("\n");
-const std::string invalid_choice = menu + std::string("Invalid choice.\n");
-constexpr char region_prompt[] = "Enter region number (1-10) or name: ";
+const std::string invalid_choice = testing::concat(menu, testing::invalid_choice, "\n");
+const std::string invalid_index = testing::concat(testing::invalid_region_index, "\n");
 
-struct GuideRun {
-    int status;
-    std::string out;
-    std::string err;
-    std::string unread;
-};
+using GuideRun = testing::HostRun;
 
-GuideRun run_guide_session(const std::string& input)
-{
-    int status = -1;
-    std::string unread;
-    const auto run = testing::run_with_console(
-        [&] {
-            status = host::run({"tarnwick", "--guide"});
-            unread = testing::rest_of_stdin();
-        },
-        input);
-    return {status, run.out, run.err, unread};
-}
+GuideRun run_guide_session(const std::string& input) { return testing::run_host({"tarnwick", "--guide"}, input); }
 
 TEST(GuideLines, AMenuAnswerIsAWholeNumberOnItsLine)
 {
@@ -115,10 +89,10 @@ TEST(GuideLines, ChoiceTwoTakesANumberOrANameAsDetailsDoes)
         {"10", testing::lines_of(all, 298, 32)},
         {"THZ", testing::lines_of(all, 298, 32)},
         {"gamma rays", testing::lines_of(all, 232, 32)},
-        {"0", "Invalid region index.\n"},
-        {"11", "Invalid region index.\n"},
-        {"4 5", "Invalid region index.\n"},
-        {"terahertz radiation", "Invalid region index.\n"},
+        {"0", invalid_index},
+        {"11", invalid_index},
+        {"4 5", invalid_index},
+        {"terahertz radiation", invalid_index},
     };
     for (const RegionCase& c : cases) {
         const GuideRun run = run_guide_session("2\n" + c.answer + "\n");
@@ -126,12 +100,7 @@ TEST(GuideLines, ChoiceTwoTakesANumberOrANameAsDetailsDoes)
     }
     // The end of input in place of a region.
     EXPECT_EQ(run_guide_session("2\n").out,
-              menu + std::string(region_prompt) + "Invalid region index.\n" + menu_at_end_of_input);
-}
-
-std::string twelve_lines(const std::string& result_line)
-{
-    return testing::lines_of(golden("veldorant_stdout_visible_light.txt"), 1, 10) + result_line + "\n\n";
+              menu + std::string(region_prompt) + invalid_index + menu_at_end_of_input);
 }
 
 class GuideReport : public testing::InTempDirectory {};
@@ -153,11 +122,11 @@ TEST_F(GuideReport, ChoiceTenWritesOneRegionsReport)
         const GuideRun run = run_guide_session("10\n" + c.name + "\n" + c.path + "\n");
         const std::string typed_name = c.name.substr(c.name.find_first_not_of(' '));
         EXPECT_EQ(run.out, menu + std::string("Enter region name: ") + "Enter output path (default: " + typed_name +
-                               ".txt): " + twelve_lines("Report successfully created: " + c.written) +
+                               ".txt): " + testing::veldorant_output(testing::report_created(c.written)) +
                                menu_at_end_of_input)
             << c.name;
         EXPECT_EQ(run.err, "");
-        EXPECT_EQ(testing::read_text_file(c.written), golden(c.golden_report)) << c.name;
+        EXPECT_TRUE(testing::matches_golden(testing::read_text_file(c.written), c.golden_report)) << c.name;
         std::filesystem::remove(c.written);
     }
     EXPECT_TRUE(std::filesystem::is_empty(dir_.path()));
@@ -167,10 +136,10 @@ TEST_F(GuideReport, ChoiceTenReportsFailuresAsTheCommandLineDoes)
 {
     const GuideRun no_region = run_guide_session("10\nxray\n\n");
     EXPECT_EQ(no_region.out, menu + std::string("Enter region name: Enter output path (default: xray.txt): ") +
-                                 twelve_lines("Invalid region index.") + menu_at_end_of_input);
+                                 testing::veldorant_output(testing::invalid_region_index) + menu_at_end_of_input);
     const GuideRun no_directory = run_guide_session("10\nuv\nmissing/uv.txt\n");
     EXPECT_EQ(no_directory.out, menu + std::string("Enter region name: Enter output path (default: uv.txt): ") +
-                                    twelve_lines("Error: Could not create file 'missing/uv.txt'") +
+                                    testing::veldorant_output(testing::could_not_create("missing/uv.txt")) +
                                     menu_at_end_of_input);
     const std::string reason_start = "tarnwick: cannot write 'missing/uv.txt': ";
     EXPECT_EQ(no_directory.err.substr(0, reason_start.size()), reason_start);

@@ -17,6 +17,7 @@
 
 #include "cli.h"
 #include "files.h"
+#include "texts.h"
 
 namespace tarnwick {
 namespace {
@@ -189,7 +190,7 @@ TEST(HostManners, NothingWrittenIsNoWriteError)
     for (const Output output : {Output::full_device, Output::closed}) {
         const ChildRun usage = run_child({"tarnwick", "--frobnicate"}, output, dir);
         EXPECT_EQ(usage.status, host::exit_usage);
-        EXPECT_EQ(usage.err, "tarnwick: unknown option '--frobnicate'\nTry 'tarnwick --help' for more information.\n");
+        EXPECT_EQ(usage.err, testing::concat("tarnwick: unknown option '--frobnicate'\n", testing::try_help, "\n"));
         const ChildRun bad_value = run_child({"tarnwick", "--value", "500"}, output, dir);
         EXPECT_EQ(bad_value.status, host::exit_usage);
         EXPECT_EQ(bad_value.err.find("write error"), std::string::npos);

@@ -72,8 +72,7 @@ TEST(HostScreens, DetailsWithoutAValueIsAUsageError)
     EXPECT_EQ(run.status, host::exit_usage);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err,
-              "tarnwick: option '--details' needs a region number or name\n"
-              "Try 'tarnwick --help' for more information.\n");
+              testing::concat("tarnwick: option '--details' needs a region number or name\n", testing::try_help, "\n"));
 }
 
 // The host adds nothing to a screen and leaves unread what the screen leaves.

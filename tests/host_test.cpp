@@ -116,7 +116,7 @@ TEST(Host, UsageNamesTheProgramWithoutItsDirectory)
     EXPECT_EQ(host::program_name_of("tarnwick"), "tarnwick");
 }
 
-constexpr char try_help[] = "Try 'tarnwick --help' for more information.\n";
+const std::string try_help = testing::concat(testing::try_help, "\n");
 
 TEST(Host, HelpBeginsWithItsSynopsisAndNamesEveryOptionAndExitStatus)
 {
@@ -144,7 +144,7 @@ TEST(Host, NoArgumentIsAUsageErrorWithAShortReminder)
     EXPECT_EQ(bare.status, 2);
     EXPECT_EQ(bare.out, "");
     EXPECT_EQ(bare.err, "Usage: tarnwick <region_name> [<output_path>]  or  tarnwick <option>...\n" +
-                            std::string(try_help));
+                            try_help);
 }
 
 TEST(Host, VersionIsTheLibrarysVersion)
@@ -159,13 +159,13 @@ TEST(Host, CommandLineErrorsGoToStandardErrorWithStatusTwo)
     const HostRun unknown = run_host({"tarnwick", "--frobnicate"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_EQ(unknown.out, "");
-    EXPECT_EQ(unknown.err, "tarnwick: unknown option '--frobnicate'\n" + std::string(try_help));
+    EXPECT_EQ(unknown.err, "tarnwick: unknown option '--frobnicate'\n" + try_help);
 
     const HostRun extra = run_host({"tarnwick", "a", "b", "c"});
     EXPECT_EQ(extra.status, 2);
     EXPECT_EQ(extra.out, "");
     EXPECT_EQ(extra.err, "tarnwick: too many arguments: expected <region_name> [<output_path>]\n" +
-                             std::string(try_help));
+                             try_help);
 }
 
 // Nothing on a command line is dropped unseen: an option other than help
@@ -196,7 +196,7 @@ TEST(Host, AnOptionWithOtherArgumentsIsAUsageError)
         const std::string what = c.arguments.front() + " " + c.arguments[1];
         EXPECT_EQ(run.status, host::exit_usage) << what;
         EXPECT_EQ(run.out, "") << what;
-        EXPECT_EQ(run.err, c.err + std::string(try_help)) << what;
+        EXPECT_EQ(run.err, c.err + try_help) << what;
     }
 
     // Help wins over whatever is typed with it; after -- an option is a name.

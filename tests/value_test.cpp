@@ -12,7 +12,9 @@
 #include "cli.h"
 #include "console.h"
 #include "query/value.h"
+#include "runs.h"
 #include "tarnwick/tarnwick.h"
+#include "texts.h"
 #if !defined(_WIN32)
 #include "python_reader.h"
 #endif
@@ -311,18 +313,8 @@ TEST(ValueAnswer, AValueWhoseConversionsOverflowIsNotRepresentable)
     EXPECT_TRUE(answer("1e40 Hz").representable);
 }
 
-struct HostRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-HostRun run_host(const std::vector<std::string>& arguments)
-{
-    int status = -1;
-    const auto console = testing::run_with_console([&] { status = host::run(arguments); });
-    return {status, console.out, console.err};
-}
+using testing::HostRun;
+using testing::run_host;
 
 TEST(ValueOption, TheAnswerForAPerson)
 {
@@ -393,7 +385,7 @@ TEST(ValueOption, ExitStatusAndTheFormsOfTheCommandLine)
 
 TEST(ValueOption, CommandLineErrors)
 {
-    const std::string try_help = "Try 'tarnwick --help' for more information.\n";
+    const std::string try_help = testing::concat(testing::try_help, "\n");
     struct UsageCase {
         std::vector<std::string> arguments;
         std::string err;

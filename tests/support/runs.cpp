@@ -17,7 +17,7 @@ HostRun run_host(const std::vector<std::string>& arguments, std::string_view inp
             unread = rest_of_stdin();
         },
         input);
-    return {status, console.out, console.err, unread};
+    return {status, console.out, console.err, unread, console.out_bytes};
 }
 
 VeldorantRun run_veldorant(const veldorant_char* region_name, const veldorant_char* output_path)

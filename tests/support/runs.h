@@ -16,7 +16,8 @@ struct HostRun {
     int status;
     std::string out;
     std::string err;
-    std::string unread;  // standard input that the host did not consume
+    std::string unread;     // standard input that the host did not consume
+    std::string out_bytes;  // standard output as stored: "\r\n" line ends on Windows
 };
 
 // `arguments` as UTF-8, program name first.

@@ -50,6 +50,8 @@ inline constexpr char invalid_region_index[] = "Invalid region index.";
 inline constexpr char invalid_choice[] = "Invalid choice.";
 inline constexpr char invalid_number[] = "Invalid number.";
 inline constexpr char invalid_selection[] = "Invalid selection.";
+// The hint after every command-line error.
+inline constexpr char try_help[] = "Try 'tarnwick --help' for more information.";
 
 // The file that the export writes when its answer is the end of input.
 inline constexpr char default_export_name[] = "EM_Spectrum_Report.txt";

@@ -14,6 +14,7 @@
 #include "console.h"
 #include "files.h"
 #include "in_temp_directory.h"
+#include "runs.h"
 
 namespace tarnwick {
 namespace {
@@ -21,18 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::golden;
 
-struct HostRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-HostRun run_host(const std::vector<std::string>& arguments)
-{
-    int status = -1;
-    const auto console = testing::run_with_console([&] { status = host::run(arguments); });
-    return {status, console.out, console.err};
-}
+using testing::HostRun;
+using testing::run_host;
 
 // Sets or clears an environment variable for the scope of a test.
 class Setting {

@@ -13,15 +13,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "files.h"
 #include "reports/full_report.h"
 #include "reports/region_report.h"
 #include "tarnwick/veldorant.h"
+#include "texts.h"
 
 namespace {
 
@@ -29,15 +30,7 @@ namespace fs = std::filesystem;
 
 fs::path work_dir;
 
-std::u16string widen(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
-
-std::string read_bytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return contents.str();
-}
+using tarnwick::testing::widen;
 
 // The floor: the safe sequence by hand, with a temporary name of the same
 // length as the library's.
@@ -81,7 +74,7 @@ void BM_VeldorantAgainstReplaceFloor(benchmark::State& state)
     const std::u16string typed = widen((work_dir / "Visible Light.txt").string());
     const fs::path path = work_dir / "Visible_Light.txt";
     Veldorant(name.c_str(), typed.c_str());
-    const std::string bytes = read_bytes(path);
+    const std::string bytes = tarnwick::testing::read_file(path);
     const std::string temporary = temporary_beside(path);
     run_paired(
         state, [&] { benchmark::DoNotOptimize(Veldorant(name.c_str(), typed.c_str())); },
@@ -99,7 +92,7 @@ void BM_WriteRegionReportAgainstReplaceFloor(benchmark::State& state)
         benchmark::DoNotOptimize(tarnwick::write_region_report(buffer.data(), 3));
     };
     write_report();
-    const std::string bytes = read_bytes(path);
+    const std::string bytes = tarnwick::testing::read_file(path);
     const std::string temporary = temporary_beside(path);
     run_paired(state, write_report, [&] { replace_floor(temporary, path.string(), bytes); });
 }
@@ -119,7 +112,7 @@ void BM_ExportAgainstReplaceFloor(benchmark::State& state)
         benchmark::DoNotOptimize(tarnwick::export_full_report());
     };
     export_report();
-    const std::string bytes = read_bytes(path);
+    const std::string bytes = tarnwick::testing::read_file(path);
     const std::string temporary = temporary_beside(path);
     run_paired(state, export_report, [&] { replace_floor(temporary, path.string(), bytes); });
 }

@@ -26,6 +26,7 @@
 #include "files.h"
 #include "reports/full_report.h"
 #include "tarnwick/veldorant.h"
+#include "texts.h"
 
 namespace tarnwick {
 namespace {
@@ -35,9 +36,9 @@ using testing::golden;
 using testing::read_file;
 using testing::TempDir;
 
-constexpr char prompt[] = "\nEnter filename for export (default: EM_Spectrum_Report.txt): ";
-
-std::u16string widen(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+using testing::could_not_create;
+using testing::could_not_write;
+using testing::widen;
 
 // Every file below root with its contents.
 std::map<std::string, std::string> snapshot(const fs::path& root)
@@ -93,22 +94,18 @@ Target prepare(const Scenario& scenario, const fs::path& dir)
     return target;
 }
 
-std::string success_out(const Scenario& scenario, const std::string& path)
+// What the operation prints around its result line.
+std::string output_with(const Scenario& scenario, const std::string& line)
 {
-    if (scenario.is_export) {
-        return prompt + std::string("\nReport successfully exported to '") + path + "'\n";
-    }
-    return testing::lines_of(golden("veldorant_stdout_visible_light.txt"), 1, 10) +
-           "Report successfully created: " + path + "\n\n";
+    return scenario.is_export ? testing::export_output(line) : testing::veldorant_output(line);
 }
 
-std::string failure_out(const Scenario& scenario, const std::string& line)
+std::string success_out(const Scenario& scenario, const std::string& path)
 {
-    if (scenario.is_export) {
-        return prompt + line + "\n";
-    }
-    return testing::lines_of(golden("veldorant_stdout_visible_light.txt"), 1, 10) + line + "\n\n";
+    return output_with(scenario, scenario.is_export ? testing::report_exported(path) : testing::report_created(path));
 }
+
+std::string failure_out(const Scenario& scenario, const std::string& line) { return output_with(scenario, line); }
 
 struct OperationRun {
     std::string out;
@@ -168,8 +165,8 @@ TEST_P(FaultAtEveryCall, EachFaultGivesOneFailureLineAndLeavesThePreviousFile)
         const OperationRun run = run_once(scenario, target.path, n);
         SCOPED_TRACE("call " + std::to_string(n) + " of " + std::to_string(calls) + ": " + run.counts.failed_kind);
         ASSERT_EQ(run.counts.failed, 1) << "the call to fail was never reached";
-        const std::string create = failure_out(scenario, "Error: Could not create file '" + target.path + "'");
-        const std::string write = failure_out(scenario, "Error: Could not write file '" + target.path + "'");
+        const std::string create = failure_out(scenario, could_not_create(target.path));
+        const std::string write = failure_out(scenario, could_not_write(target.path));
         EXPECT_TRUE(run.out == create || run.out == write) << run.out;
         EXPECT_EQ(snapshot(dir.path()), before);
         EXPECT_EQ(run.counts.live_allocations, 0);
@@ -272,8 +269,8 @@ TEST_P(HostFaultAtEveryCall, EachFaultGivesOneFailureLineAndExitStatus1)
         SCOPED_TRACE("call " + std::to_string(n) + " of " + std::to_string(calls) + ": " + run.failed_kind);
         ASSERT_EQ(run.failed, 1) << "the call to fail was never reached";
         EXPECT_EQ(run.exit_status, 1);
-        const std::string create = failure_out(scenario, "Error: Could not create file '" + target.path + "'");
-        const std::string write = failure_out(scenario, "Error: Could not write file '" + target.path + "'");
+        const std::string create = failure_out(scenario, could_not_create(target.path));
+        const std::string write = failure_out(scenario, could_not_write(target.path));
         EXPECT_TRUE(run.out == create || run.out == write) << run.out;
         EXPECT_EQ(snapshot(dir.path()), before);
         EXPECT_EQ(run.live_allocations, 0);

@@ -28,8 +28,10 @@
 #include "console.h"
 #include "files.h"
 #include "reports/full_report.h"
+#include "runs.h"
 #include "screen_run.h"
 #include "tarnwick/veldorant.h"
+#include "texts.h"
 
 namespace tarnwick {
 namespace {
@@ -40,19 +42,19 @@ using testing::read_file;
 using testing::run_with_console;
 using testing::TempDir;
 
-std::u16string widen(const std::string& text) { return std::u16string(text.begin(), text.end()); }
+using testing::could_not_create;
+using testing::could_not_write;
+using testing::export_output;
+using testing::report_created;
+using testing::report_exported;
+using testing::widen;
 
 std::string call_veldorant(const std::string& name, const std::string& path)
 {
-    const std::u16string wide_name = widen(name);
-    const std::u16string wide_path = widen(path);
-    return run_with_console([&] { Veldorant(wide_name.c_str(), wide_path.c_str()); }).out;
+    return testing::run_veldorant(name, path).out;
 }
 
-std::string twelve_lines(const std::string& result_line)
-{
-    return testing::lines_of(golden("veldorant_stdout_visible_light.txt"), 1, 10) + result_line + "\n\n";
-}
+std::string twelve_lines(const std::string& result_line) { return testing::veldorant_output(result_line); }
 
 std::vector<std::string> names_in(const fs::path& dir)
 {
@@ -115,7 +117,7 @@ TEST(ReplaceFile, AnExistingReportIsReplacedWholeAndNoTemporaryFileStays)
     TempDir dir;
     const std::string path = (dir / "report.txt").string();
     testing::write_file(path, std::string(40000, 'z'));
-    EXPECT_EQ(call_veldorant("Visible Light", path), twelve_lines("Report successfully created: " + path));
+    EXPECT_EQ(call_veldorant("Visible Light", path), twelve_lines(report_created(path)));
     EXPECT_EQ(read_file(path), golden("region_report_3.txt"));
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"report.txt"});
 }
@@ -152,7 +154,7 @@ TEST(ReplaceFile, LinksAndDevicesAreWrittenThrough)
 
     for (const char* name : {"link.txt", "dangling.txt", "first_name.txt"}) {
         const std::string path = (dir / name).string();
-        EXPECT_EQ(call_veldorant("Visible Light", path), twelve_lines("Report successfully created: " + path));
+        EXPECT_EQ(call_veldorant("Visible Light", path), twelve_lines(report_created(path)));
     }
     EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
     EXPECT_TRUE(fs::is_symlink(dir / "dangling.txt"));
@@ -162,7 +164,7 @@ TEST(ReplaceFile, LinksAndDevicesAreWrittenThrough)
     EXPECT_EQ(fs::hard_link_count(dir / "first_name.txt"), 2u);
     EXPECT_EQ(names_in(dir / "real"), (std::vector<std::string>{"dangling_target.txt", "target.txt"}));
 
-    EXPECT_EQ(call_veldorant("Visible Light", "/dev/null"), twelve_lines("Report successfully created: /dev/null"));
+    EXPECT_EQ(call_veldorant("Visible Light", "/dev/null"), twelve_lines(report_created("/dev/null")));
 }
 
 // A name that leaves no room for the temporary file's prefix and suffix
@@ -172,7 +174,7 @@ TEST(ReplaceFile, ANameTooLongForATemporaryNameIsWrittenInPlace)
     TempDir dir;
     const std::string path = (dir / std::string(250, 'n')).string();
     testing::write_file(path, "old\n");
-    EXPECT_EQ(call_veldorant("x-ray", path), twelve_lines("Report successfully created: " + path));
+    EXPECT_EQ(call_veldorant("x-ray", path), twelve_lines(report_created(path)));
     EXPECT_EQ(read_file(path), golden("region_report_6.txt"));
     EXPECT_EQ(names_in(dir.path()).size(), 1u);
 }
@@ -198,7 +200,7 @@ TEST(ReplaceFile, DevStdoutIsWrittenInPlace)
     // The report went to the file through its own descriptor, the twelve
     // lines through standard output: both are in the one file.
     EXPECT_NE(written.find(golden("region_report_3.txt")), std::string::npos);
-    EXPECT_NE(written.find("Report successfully created: /dev/stdout\n"), std::string::npos);
+    EXPECT_NE(written.find(report_created("/dev/stdout") + "\n"), std::string::npos);
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"out.txt"});
 }
 
@@ -281,12 +283,11 @@ TEST(ReplaceFile, ARewriteOnAFullFileSystemKeepsThePreviousReport)
     };
     const Case cases[] = {
         {"region report", [](const std::string& path) { return call_veldorant("Visible Light", path); },
-         [](const std::string& path) { return twelve_lines("Error: Could not write file '" + path + "'"); }},
+         [](const std::string& path) { return twelve_lines(could_not_write(path)); }},
         {"export",
          [](const std::string& path) { return testing::run_screen([] { export_full_report(); }, path + "\n").out; },
          [](const std::string& path) {
-             return "\nEnter filename for export (default: EM_Spectrum_Report.txt): Error: Could not write file '" +
-                    path + "'\n";
+             return export_output(could_not_write(path));
          }},
     };
     for (const Case& c : cases) {
@@ -353,7 +354,7 @@ TEST(ReplaceFile, AFifoWithoutAReaderIsRefusedAtTheOpen)
     const int status = run_in_child(
         [&] {
             const std::string printed = call_veldorant("Visible Light", fifo.string());
-            return printed == twelve_lines("Error: Could not create file '" + fifo.string() + "'") ? 0 : 1;
+            return printed == twelve_lines(could_not_create(fifo.string())) ? 0 : 1;
         },
         std::chrono::seconds(10));
     EXPECT_EQ(status, 0);
@@ -363,7 +364,7 @@ TEST(ReplaceFile, AFifoWithoutAReaderIsRefusedAtTheOpen)
     const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
     EXPECT_EQ(call_veldorant("Visible Light", fifo.string()),
-              twelve_lines("Report successfully created: " + fifo.string()));
+              twelve_lines(report_created(fifo.string())));
     std::string received;
     char buffer[4096];
     for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;) {
@@ -419,7 +420,7 @@ TEST(ReplaceFile, TheReportFileIsNotInheritedByChildPrograms)
     ::close(reader);
     exporter.join();
     EXPECT_EQ(received, golden("full_report.txt"));
-    EXPECT_NE(out.find("Report successfully exported to '" + fifo.string() + "'"), std::string::npos);
+    EXPECT_NE(out.find(report_exported(fifo.string())), std::string::npos);
 }
 
 // Control characters in a path: shown escaped in the result line, one line
@@ -443,7 +444,7 @@ TEST(ReplaceFile, ControlCharactersOfAPathAreEscapedInTheResultLineOnly)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         EXPECT_EQ(call_veldorant("Visible Light", base + c.file),
-                  twelve_lines("Report successfully created: " + base + c.shown));
+                  twelve_lines(report_created(base + c.shown)));
         std::string written = c.file;
         for (char& ch : written) {
             ch = ch == ' ' ? '_' : ch;
@@ -451,13 +452,12 @@ TEST(ReplaceFile, ControlCharactersOfAPathAreEscapedInTheResultLineOnly)
         EXPECT_EQ(read_file(base + written), golden("region_report_3.txt"));
     }
     EXPECT_EQ(call_veldorant("Visible Light", base + "missing/\n.txt"),
-              twelve_lines("Error: Could not create file '" + base + "missing/\\n.txt'"));
+              twelve_lines(could_not_create(base + "missing/\\n.txt")));
 
     // The export's name cannot hold white space, but other control characters.
     const std::string name = base + "\x1b]0;title\a.txt";
     EXPECT_EQ(testing::run_screen([] { export_full_report(); }, name + "\n").out,
-              "\nEnter filename for export (default: EM_Spectrum_Report.txt): \nReport successfully exported to '" +
-                  base + "\\x1b]0;title\\x07.txt'\n");
+              export_output(report_exported(base + "\\x1b]0;title\\x07.txt")));
     EXPECT_EQ(testing::read_text_file(name), golden("full_report.txt"));
 }
 

@@ -326,7 +326,7 @@ TEST(ReplaceFile, WithStandardOutputClosedThreadsWriteOnlyTheirReports)
                 const std::u16string name = t % 2 == 0 ? u"Visible Light" : u"X-Rays";
                 const std::string& expected = golden(t % 2 == 0 ? "region_report_3.txt" : "region_report_6.txt");
                 for (int i = 0; i < calls_per_thread; ++i) {
-                    const std::string path = (dir / ("t" + std::to_string(t) + "_" + std::to_string(i))).string();
+                    const std::string path = (dir / testing::concat("t", std::to_string(t), "_", std::to_string(i))).string();
                     const std::u16string wide_path = widen(path);
                     Veldorant(name.c_str(), wide_path.c_str());
                     wrong += read_file(path) == expected ? 0 : 1;

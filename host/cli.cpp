@@ -219,8 +219,7 @@ int answer_a_value(const Invocation& invocation)
     const Constants constants = invocation.has("--exact") ? Constants::exact : Constants::reference;
     const ValueAnswer answer = answer_value(query, parse.value, constants);
     if (!answer.representable) {
-        std::fprintf(stderr, "%s: '%s': the value is out of range: one of its conversions overflows or underflows\n",
-                     program, query.c_str());
+        std::fprintf(stderr, "%s: %s\n", program, out_of_range_text(query).c_str());
         return exit_usage;
     }
     const std::string text = invocation.has("--json") ? value_answer_json(answer) : value_answer_text(answer);

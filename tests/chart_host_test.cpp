@@ -98,11 +98,12 @@ TEST_F(ChartHost, TheMarkIsReadAsValueReadsIt)
     EXPECT_NE(energy.out.find("* holds it: Ultraviolet (UV)\n"), std::string::npos) << energy.out;
 }
 
-// A value that cannot be read: what --value says about it, exit status 2.
+// A value that cannot be read, or whose conversions overflow (1e-300 m is
+// 3e308 Hz and more): what --value says about it, exit status 2.
 TEST_F(ChartHost, ABadMarkIsTheValueError)
 {
-    for (const std::vector<std::string>& value :
-         std::vector<std::vector<std::string>>{{"500"}, {"500", "parsecs"}, {"-1nm"}, {"1e999 Hz"}}) {
+    for (const std::vector<std::string>& value : std::vector<std::vector<std::string>>{
+             {"500"}, {"500", "parsecs"}, {"-1nm"}, {"1e999 Hz"}, {"1e-300", "m"}}) {
         std::vector<std::string> chart = {"tarnwick", "--chart", "--mark"};
         std::vector<std::string> answer = {"tarnwick", "--value"};
         chart.insert(chart.end(), value.begin(), value.end());
@@ -115,6 +116,9 @@ TEST_F(ChartHost, ABadMarkIsTheValueError)
         EXPECT_NE(marked.err, "");
         EXPECT_EQ(marked.err, asked.err);
     }
+    const HostRun overflowing = run_host({"tarnwick", "--chart", "--mark", "1e-300", "m"});
+    EXPECT_EQ(overflowing.err,
+              "tarnwick: '1e-300 m': the value is out of range: one of its conversions overflows or underflows\n");
 }
 
 TEST_F(ChartHost, WritesTheSvgFileAndNothingElse)

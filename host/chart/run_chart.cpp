@@ -53,9 +53,7 @@ int run_chart(const std::string& program_name, const std::optional<std::string>&
         }
         const ValueAnswer answer = answer_value(*mark_text, parse.value, Constants::reference);
         if (!answer.representable) {
-            std::fprintf(stderr,
-                         "%s: '%s': the value is out of range: one of its conversions overflows or underflows\n",
-                         program_name.c_str(), mark_text->c_str());
+            std::fprintf(stderr, "%s: %s\n", program_name.c_str(), out_of_range_text(*mark_text).c_str());
             return 2;
         }
         mark = ChartMark{*mark_text, parse.value.quantity, answer.frequency_hz, answer.regions};

@@ -201,6 +201,14 @@ const char* constants_name(Constants constants) { return constants == Constants:
 
 std::string_view accepted_units_text() { return accepted_units; }
 
+std::string out_of_range_text(std::string_view query)
+{
+    std::string text = "'";
+    text.append(query);
+    text.append("': the value is out of range: one of its conversions overflows or underflows");
+    return text;
+}
+
 ValueParse parse_value(std::string_view text)
 {
     std::string_view rest = skip_blanks(text);

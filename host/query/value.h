@@ -50,6 +50,10 @@ struct ValueAnswer {
 
 ValueAnswer answer_value(std::string query, const TypedValue& value, Constants constants);
 
+// The error for a query whose answer is not representable, without the
+// program name: the same for every option that takes a value.
+std::string out_of_range_text(std::string_view query);
+
 // "frequency", "wavelength", "energy", "wavenumber"; "reference", "exact".
 const char* quantity_name(Quantity quantity);
 const char* constants_name(Constants constants);

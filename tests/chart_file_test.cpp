@@ -1,11 +1,12 @@
 // Writing the SVG file as a whole: the old file stays as it was until the new
-// one is complete, and a failure leaves nothing behind.
+// one is complete, a failure leaves nothing behind and names its reason, and
+// the bytes are written as they are (LF line ends on Windows too).
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "chart/replace_file.h"
+#include "chart/run_chart.h"
 #include "files.h"
 
 #if !defined(_WIN32)
@@ -16,7 +17,7 @@ namespace tarnwick {
 namespace {
 
 namespace fs = std::filesystem;
-using host::replace_file;
+using host::write_chart_file;
 using testing::read_file;
 using testing::TempDir;
 
@@ -33,15 +34,16 @@ TEST(ChartFile, CreatesANewFileAndReplacesAnOldOneWhole)
 {
     TempDir dir;
     const fs::path target = dir / "chart.svg";
-    EXPECT_EQ(replace_file(target.string(), "first\n"), "");
-    EXPECT_EQ(read_file(target), "first\n");
+    EXPECT_EQ(write_chart_file(target.string(), "<svg>\n  first\n</svg>\n"), "");
+    EXPECT_EQ(read_file(target), "<svg>\n  first\n</svg>\n");
     testing::write_file(target, std::string(10000, 'x'));
-    EXPECT_EQ(replace_file(target.string(), "second\n"), "");
+    EXPECT_EQ(write_chart_file(target.string(), "second\n"), "");
     EXPECT_EQ(read_file(target), "second\n");
     EXPECT_EQ(entries_in(dir.path()), 1u);  // no temporary file left
 }
 
-// The reason is the system's: a missing directory, a directory in the way.
+// The reason is the system's: a missing directory, a directory in the way
+// (which Windows refuses as it refuses access).
 TEST(ChartFile, AFailureNamesItsReasonAndLeavesNothingBehind)
 {
     TempDir dir;
@@ -49,16 +51,17 @@ TEST(ChartFile, AFailureNamesItsReasonAndLeavesNothingBehind)
     struct FailureCase {
         fs::path path;
         const char* posix_reason;
+        const char* windows_reason;
     };
     const FailureCase cases[] = {
-        {dir / "missing" / "chart.svg", "No such file or directory"},
-        {dir / "taken.svg", "Is a directory"},
+        {dir / "missing" / "chart.svg", "No such file or directory", "No such file or directory"},
+        {dir / "taken.svg", "Is a directory", "Permission denied"},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.path.string());
-        const std::string reason = replace_file(c.path.string(), "new\n");
+        const std::string reason = write_chart_file(c.path.string(), "new\n");
 #if defined(_WIN32)
-        EXPECT_NE(reason, "");
+        EXPECT_EQ(reason, c.windows_reason);
 #else
         EXPECT_EQ(reason, c.posix_reason);
 #endif
@@ -76,7 +79,7 @@ TEST(ChartFile, KeepsPermissionsAndLinks)
     testing::write_file(real, "old\n");
     ::chmod(real.c_str(), 0640);
     fs::create_symlink("real.svg", dir / "link.svg");
-    EXPECT_EQ(replace_file((dir / "link.svg").string(), "new\n"), "");
+    EXPECT_EQ(write_chart_file((dir / "link.svg").string(), "new\n"), "");
     EXPECT_TRUE(fs::is_symlink(dir / "link.svg"));
     EXPECT_EQ(read_file(real), "new\n");
     struct stat status {};
@@ -89,12 +92,12 @@ TEST(ChartFile, KeepsPermissionsAndLinks)
 // device reports its error.
 TEST(ChartFile, ADeviceIsWrittenInPlace)
 {
-    EXPECT_EQ(replace_file("/dev/null", "chart\n"), "");
+    EXPECT_EQ(write_chart_file("/dev/null", "chart\n"), "");
     struct stat status {};
     ASSERT_EQ(::stat("/dev/null", &status), 0);
     EXPECT_TRUE(S_ISCHR(status.st_mode));
     if (fs::exists("/dev/full")) {
-        EXPECT_EQ(replace_file("/dev/full", "chart\n"), "No space left on device");
+        EXPECT_EQ(write_chart_file("/dev/full", "chart\n"), "No space left on device");
     }
 }
 #endif

@@ -1,15 +1,20 @@
 #include "chart/run_chart.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "chart/chart.h"
-#include "chart/replace_file.h"
+#include "platform/report_output.h"
 #include "query/value.h"
 
 #if defined(_WIN32)
 #include <io.h>
 #include <windows.h>
+
+#include "cli.h"
+#include "platform/narrow.h"
 #else
 #include <unistd.h>
 #endif
@@ -36,6 +41,31 @@ bool standard_output_is_terminal()
 
 }  // namespace
 
+std::string write_chart_file(const std::string& path, const std::string& contents)
+{
+#if defined(_WIN32)
+    // The library's files take their names in the ANSI code page, as a
+    // report's path reaches them.
+    NarrowCopy narrow_path;
+    make_narrow_copy(utf8_to_wide(path).c_str(), narrow_path);
+    if (narrow_path.text == nullptr) {
+        return std::strerror(ENOMEM);
+    }
+    const char* const file_path = narrow_path.text;
+#else
+    const char* const file_path = path.c_str();
+#endif
+    ReportOutput output;
+    if (!open_report_output(output, file_path, OutputMode::binary)) {
+        return std::strerror(errno);
+    }
+    std::fwrite(contents.data(), 1, contents.size(), output.file);
+    if (!finish_report_output(output)) {
+        return std::strerror(errno);
+    }
+    return {};
+}
+
 bool chart_in_colour(bool output_is_terminal, const char* no_color_setting)
 {
     return output_is_terminal && (no_color_setting == nullptr || *no_color_setting == '\0');
@@ -60,7 +90,7 @@ int run_chart(const std::string& program_name, const std::optional<std::string>&
     }
     const Chart chart = build_chart(mark);
     if (svg_path) {
-        const std::string reason = replace_file(*svg_path, render_chart_svg(chart));
+        const std::string reason = write_chart_file(*svg_path, render_chart_svg(chart));
         if (!reason.empty()) {
             std::fprintf(stderr, "%s: cannot write '%s': %s\n", program_name.c_str(), svg_path->c_str(),
                          reason.c_str());

@@ -15,6 +15,11 @@ namespace tarnwick::host {
 int run_chart(const std::string& program_name, const std::optional<std::string>& mark_text,
               const std::optional<std::string>& svg_path);
 
+// Writes contents to the file at path (UTF-8) as the library writes a report
+// (a new file that replaces the old one only once complete), byte for byte
+// on every system. Returns the reason of a failure, or an empty string.
+std::string write_chart_file(const std::string& path, const std::string& contents);
+
 // Colour only on a terminal, and only when NO_COLOR is unset or empty.
 bool chart_in_colour(bool output_is_terminal, const char* no_color_setting);
 

@@ -14,8 +14,12 @@
 
 namespace tarnwick {
 
+// How the stream writes a line end: text as "w" does (CR LF on Windows),
+// binary as "wb" does (the bytes as they are). POSIX makes no difference.
+enum class OutputMode { text, binary };
+
 struct ReportOutput {
-    // The stream the report is written through (text mode); null until
+    // The stream the report is written through; null until
     // open_report_output succeeded.
     std::FILE* file = nullptr;
     // Set when the report goes to a temporary file: its name, and the path
@@ -41,12 +45,14 @@ struct ReportOutput {
 
 // Opens the output for path, which must stay valid until the output is
 // finished. False when it cannot be created: nothing was
-// written, and no file was created or changed.
-bool open_report_output(ReportOutput& output, const char* path);
+// written, no file was created or changed, and errno says why.
+bool open_report_output(ReportOutput& output, const char* path, OutputMode mode = OutputMode::text);
 
 // Closes the output and, for a temporary file, puts it in the target's
 // place. False when a write, the close or the replacement failed; the
-// temporary file is then removed and the target left as it was.
+// temporary file is then removed, the target left as it was, and errno
+// says why: for a write that failed before this call, the errno it left,
+// so nothing may come between the last write and this call.
 bool finish_report_output(ReportOutput& output);
 
 }  // namespace tarnwick

@@ -14,6 +14,14 @@ namespace tarnwick {
 
 namespace {
 
+// Cleaning up after a failure leaves the failure's errno for the caller.
+void close_keeping_errno(int fd)
+{
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+}
+
 // A caller that closed its standard output must find neither its own
 // printed lines in a report nor a report in what it prints: the report's
 // descriptor is moved above 0-2. While it was one of them, another thread's
@@ -24,11 +32,11 @@ int above_standard_descriptors(int fd)
         return fd;
     }
     const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
-    ::close(fd);
+    close_keeping_errno(fd);
     struct stat status {};
     if (moved >= 0 && ::fstat(moved, &status) == 0 && S_ISREG(status.st_mode) &&
         (::ftruncate(moved, 0) != 0 || ::lseek(moved, 0, SEEK_SET) != 0)) {
-        ::close(moved);
+        close_keeping_errno(moved);
         return -1;
     }
     return moved;
@@ -125,7 +133,7 @@ bool attach_stream(ReportOutput& output, int fd)
 {
     output.file = ::fdopen(fd, "w");
     if (output.file == nullptr) {
-        ::close(fd);
+        close_keeping_errno(fd);
         return false;
     }
     std::setvbuf(output.file, output.buffer, _IOFBF, ReportOutput::buffer_size);
@@ -135,7 +143,9 @@ bool attach_stream(ReportOutput& output, int fd)
 void remove_temporary(ReportOutput& output)
 {
     if (output.temporary_path) {
+        const int error = errno;
         ::unlink(output.temporary_path.get());
+        errno = error;
         output.temporary_path.reset();
     }
     output.final_path = nullptr;
@@ -152,7 +162,7 @@ bool open_in_place(ReportOutput& output, const char* path)
     }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
-        ::close(fd);
+        close_keeping_errno(fd);
         return false;
     }
     return attach_stream(output, fd);
@@ -172,12 +182,12 @@ Replacement open_replacement(ReportOutput& output, const char* target, const str
         // The owner first: a change of owner clears the set-ID bits.
         const bool owner_differs = existing->st_uid != ::geteuid() || existing->st_gid != ::getegid();
         if (owner_differs && ::fchown(fd, existing->st_uid, existing->st_gid) != 0) {
-            ::close(fd);
+            close_keeping_errno(fd);
             remove_temporary(output);
             return Replacement::in_place;
         }
         if (::fchmod(fd, existing->st_mode & 07777) != 0) {
-            ::close(fd);
+            close_keeping_errno(fd);
             remove_temporary(output);
             return Replacement::failed;
         }
@@ -191,7 +201,7 @@ Replacement open_replacement(ReportOutput& output, const char* target, const str
 
 }  // namespace
 
-bool open_report_output(ReportOutput& output, const char* path)
+bool open_report_output(ReportOutput& output, const char* path, OutputMode /*mode*/)
 {
     struct stat status {};
     Replacement replacement = Replacement::in_place;
@@ -238,7 +248,12 @@ bool finish_report_output(ReportOutput& output)
     std::FILE* file = output.file;
     output.file = nullptr;
     const bool write_failed = std::ferror(file) != 0;
+    // The failed write's reason, which the close must not replace.
+    const int write_error = write_failed && errno != 0 ? errno : EIO;
     const bool close_failed = std::fclose(file) != 0;
+    if (write_failed) {
+        errno = write_error;
+    }
     bool written = !write_failed && !close_failed;
     if (output.temporary_path) {
         written = written && ::rename(output.temporary_path.get(), output.final_path) == 0;

@@ -16,6 +16,51 @@ namespace tarnwick {
 
 namespace {
 
+// Cleaning up after a failure leaves the failure's errno for the caller.
+void close_keeping_errno(int fd)
+{
+    const int error = errno;
+    _close(fd);
+    errno = error;
+}
+
+// What a failed Win32 file call reported, as the C library's own file
+// functions give it in errno.
+int errno_from_win32(DWORD error)
+{
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_WRITE_PROTECT:
+    case ERROR_CURRENT_DIRECTORY:
+        return EACCES;
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_EXISTS:
+        return EEXIST;
+    case ERROR_NOT_SAME_DEVICE:
+        return EXDEV;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+        return ENOMEM;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return ENAMETOOLONG;
+    case ERROR_INVALID_NAME:
+        return EINVAL;
+    default:
+        return EIO;
+    }
+}
+
 // A caller that closed its standard output must find neither its own
 // printed lines in a report nor a report in what it prints: the report's
 // descriptor is moved above 0-2 (a duplicate takes the lowest free one).
@@ -28,7 +73,7 @@ int above_standard_descriptors(int fd)
         fd = _dup(fd);
     }
     for (int i = 0; i < held; ++i) {
-        _close(low[i]);
+        close_keeping_errno(low[i]);
     }
     if (held > 0 && fd >= 0) {
         // The duplicate is inheritable; the report's handle must not be.
@@ -39,11 +84,13 @@ int above_standard_descriptors(int fd)
     return fd;
 }
 
-// Text mode, so that every line ends in CR LF as "w" gives it.
-int open_for_report(const char* path, int flags)
+// Text mode, so that every line ends in CR LF as "w" gives it, unless the
+// caller asked for the bytes as they are.
+int open_for_report(const char* path, int flags, OutputMode mode)
 {
+    const int translation = mode == OutputMode::binary ? _O_BINARY : _O_TEXT;
     return above_standard_descriptors(
-        _open(path, flags | _O_WRONLY | _O_TEXT | _O_NOINHERIT, _S_IREAD | _S_IWRITE));
+        _open(path, flags | _O_WRONLY | translation | _O_NOINHERIT, _S_IREAD | _S_IWRITE));
 }
 
 const char* base_name_of(const char* path)
@@ -77,8 +124,9 @@ void fill_unique_suffix(char* suffix, unsigned attempt)
     }
 }
 
-// Creates ".<name>.XXXXXX" beside target. Returns the descriptor, or -1.
-int create_temporary(const char* target, std::unique_ptr<char[]>& name)
+// Creates ".<name>.XXXXXX" beside target. Returns the descriptor, or -1
+// with errno.
+int create_temporary(const char* target, std::unique_ptr<char[]>& name, OutputMode mode)
 {
     const std::size_t length = std::strlen(target);
     const std::size_t directory_length = static_cast<std::size_t>(base_name_of(target) - target);
@@ -95,7 +143,7 @@ int create_temporary(const char* target, std::unique_ptr<char[]>& name)
     out[length + 8] = '\0';
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         fill_unique_suffix(out + length + 2, attempt);
-        const int fd = open_for_report(out, _O_CREAT | _O_EXCL);
+        const int fd = open_for_report(out, _O_CREAT | _O_EXCL, mode);
         if (fd >= 0 || errno != EEXIST) {
             if (fd < 0) {
                 name.reset();
@@ -107,11 +155,11 @@ int create_temporary(const char* target, std::unique_ptr<char[]>& name)
     return -1;
 }
 
-bool attach_stream(ReportOutput& output, int fd)
+bool attach_stream(ReportOutput& output, int fd, OutputMode mode)
 {
-    output.file = _fdopen(fd, "w");
+    output.file = _fdopen(fd, mode == OutputMode::binary ? "wb" : "w");
     if (output.file == nullptr) {
-        _close(fd);
+        close_keeping_errno(fd);
         return false;
     }
     std::setvbuf(output.file, output.buffer, _IOFBF, ReportOutput::buffer_size);
@@ -128,10 +176,10 @@ void remove_temporary(ReportOutput& output)
     output.resolved_target.reset();
 }
 
-bool open_in_place(ReportOutput& output, const char* path)
+bool open_in_place(ReportOutput& output, const char* path, OutputMode mode)
 {
-    const int fd = open_for_report(path, _O_CREAT | _O_TRUNC);
-    return fd >= 0 && attach_stream(output, fd);
+    const int fd = open_for_report(path, _O_CREAT | _O_TRUNC, mode);
+    return fd >= 0 && attach_stream(output, fd, mode);
 }
 
 // A plain writable disk file with no other hard link, and no reparse point
@@ -158,16 +206,16 @@ Target classify(const char* path)
 
 }  // namespace
 
-bool open_report_output(ReportOutput& output, const char* path)
+bool open_report_output(ReportOutput& output, const char* path, OutputMode mode)
 {
     // The ANSI file functions take no name of MAX_PATH characters or more:
     // where the temporary name would be that long, the file is written in place.
     const bool temporary_fits = std::strlen(path) + 8 < MAX_PATH;
     const Target target = *base_name_of(path) == '\0' || !temporary_fits ? Target::in_place : classify(path);
     if (target != Target::in_place) {
-        const int fd = create_temporary(path, output.temporary_path);
+        const int fd = create_temporary(path, output.temporary_path, mode);
         if (fd >= 0) {
-            if (!attach_stream(output, fd)) {
+            if (!attach_stream(output, fd, mode)) {
                 remove_temporary(output);
                 return false;
             }
@@ -181,7 +229,7 @@ bool open_report_output(ReportOutput& output, const char* path)
             return false;
         }
     }
-    return open_in_place(output, path);
+    return open_in_place(output, path, mode);
 }
 
 bool finish_report_output(ReportOutput& output)
@@ -189,11 +237,18 @@ bool finish_report_output(ReportOutput& output)
     std::FILE* file = output.file;
     output.file = nullptr;
     const bool write_failed = std::ferror(file) != 0;
+    // The failed write's reason, which the close must not replace.
+    const int write_error = write_failed && errno != 0 ? errno : EIO;
     const bool close_failed = std::fclose(file) != 0;
+    if (write_failed) {
+        errno = write_error;
+    }
     bool written = !write_failed && !close_failed;
     if (output.temporary_path) {
-        written = written &&
-                  MoveFileExA(output.temporary_path.get(), output.final_path, MOVEFILE_REPLACE_EXISTING) != 0;
+        if (written && MoveFileExA(output.temporary_path.get(), output.final_path, MOVEFILE_REPLACE_EXISTING) == 0) {
+            errno = errno_from_win32(GetLastError());
+            written = false;
+        }
         if (written) {
             output.temporary_path.reset();
         }

@@ -145,11 +145,7 @@ TEST_F(ChartHost, AFileThatCannotBeWrittenIsOneErrorLineAndStatusOne)
     const HostRun missing = run_host({"tarnwick", "--chart", "--svg", "missing/chart.svg"});
     EXPECT_EQ(missing.status, host::exit_failure);
     EXPECT_EQ(missing.out, "");
-#if !defined(_WIN32)
     EXPECT_EQ(missing.err, "tarnwick: cannot write 'missing/chart.svg': No such file or directory\n");
-#else
-    EXPECT_EQ(missing.err.rfind("tarnwick: cannot write 'missing/chart.svg': ", 0), 0u) << missing.err;
-#endif
     const HostRun directory = run_host({"tarnwick", "--chart", "--svg", "taken.svg"});
     EXPECT_EQ(directory.status, host::exit_failure);
     EXPECT_EQ(directory.err.rfind("tarnwick: cannot write 'taken.svg': ", 0), 0u) << directory.err;

@@ -47,10 +47,18 @@ ChildRun run_child(const std::vector<std::string>& arguments, Output output, con
     const std::string input_path = (dir / "stdin.txt").string();
     const std::string err_path = (dir / "stderr.txt").string();
     testing::write_file(input_path, input);
+    // The host's exit status comes back through a pipe: a checker such as
+    // valgrind may set the child's own exit status for its own reasons.
+    int status_pipe[2];
+    if (pipe(status_pipe) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t child = fork();
     if (child == 0) {
+        close(status_pipe[0]);
         if (std::freopen(input_path.c_str(), "r", stdin) == nullptr || chdir(dir.path().c_str()) != 0) {
             _exit(100);
         }
@@ -82,10 +90,21 @@ ChildRun run_child(const std::vector<std::string>& arguments, Output output, con
             break;
         }
         }
-        _exit(host::run(arguments));
+        const auto host_status = static_cast<unsigned char>(host::run(arguments));
+        if (write(status_pipe[1], &host_status, 1) != 1) {
+            _exit(102);
+        }
+        _exit(host_status);
     }
+    close(status_pipe[1]);
+    unsigned char host_status = 0;
+    const bool host_returned = read(status_pipe[0], &host_status, 1) == 1;
+    close(status_pipe[0]);
     int status = 0;
     waitpid(child, &status, 0);
+    if (host_returned) {
+        return {true, host_status, read_file(err_path)};
+    }
     const bool exited = WIFEXITED(status);
     return {exited, exited ? WEXITSTATUS(status) : WTERMSIG(status), read_file(err_path)};
 }

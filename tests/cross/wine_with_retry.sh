@@ -4,12 +4,13 @@
 # usage: wine_with_retry.sh WINE PROGRAM [ARGUMENT...]
 #
 # Wine now and then ends a program before it has run at all: the run prints
-# nothing on either stream. Every program of this build prints something on
-# every path (GoogleTest its summary, the host its result or its error), so a
-# run that prints nothing is started again, up to two more times, with the
-# same standard input. Each such run is noted in the file that
+# nothing on either stream and exits with a failure status. Every program of
+# this build that fails says so (GoogleTest its summary, the host its error),
+# and only a success may be silent (the host writing a chart file), so a
+# failed run that prints nothing is started again, up to two more times, with
+# the same standard input. Each such run is noted in the file that
 # TARNWICK_WINE_RETRY_LOG names, for CI to show; a program that really does
-# print nothing still fails after its third run.
+# fail without a word still fails after its third run.
 set -uo pipefail
 
 work=$(mktemp -d)
@@ -27,7 +28,7 @@ while :; do
     started=$(date +%s.%N)
     "$@" <"$work/in" >"$work/out" 2>"$work/err"
     status=$?
-    if [ -s "$work/out" ] || [ -s "$work/err" ] || [ "$attempt" -ge 3 ]; then
+    if [ "$status" -eq 0 ] || [ -s "$work/out" ] || [ -s "$work/err" ] || [ "$attempt" -ge 3 ]; then
         break
     fi
     if [ -n "${TARNWICK_WINE_RETRY_LOG:-}" ]; then

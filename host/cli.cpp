@@ -25,12 +25,13 @@
 #include "reports/region_report.h"
 #include "screens/screens.h"
 #include "tarnwick/tarnwick.h"
+#include "tarnwick_version.h"
 
 namespace tarnwick::host {
 
 namespace {
 
-constexpr char version_text[] = "1.0.0.1";
+constexpr char version_text[] = TARNWICK_VERSION_TEXT;
 
 constexpr char short_usage[] = "Usage: %s <region_name> [<output_path>]  or  %s <option>...\n";
 

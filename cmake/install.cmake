@@ -1,0 +1,76 @@
+# What `cmake --install` puts under the prefix (components "runtime" and
+# "development"); the README lists the files. Only the shared library and
+# its one header are installed: the static core and its wider interface
+# stay in the build tree.
+include(CMakePackageConfigHelpers)
+
+set(TARNWICK_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/tarnwick)
+
+install(TARGETS tarnwick EXPORT tarnwickTargets
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime
+            NAMELINK_COMPONENT development
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
+install(TARGETS tarnwick_host
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+install(FILES ${PROJECT_SOURCE_DIR}/include/tarnwick/veldorant.h
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tarnwick COMPONENT development)
+
+if(WIN32)
+    # For the MSVC linker: an import library made from the module-definition
+    # file, beside the file itself and MinGW's own import library.
+    find_program(TARNWICK_DLLTOOL NAMES x86_64-w64-mingw32-dlltool dlltool REQUIRED)
+    set(tarnwick_def ${PROJECT_SOURCE_DIR}/src/platform/windows/tarnwick.def)
+    set(tarnwick_msvc_import ${PROJECT_BINARY_DIR}/Tarnwick.lib)
+    add_custom_command(OUTPUT ${tarnwick_msvc_import}
+        COMMAND ${TARNWICK_DLLTOOL} -m i386:x86-64 -d ${tarnwick_def} -D Tarnwick.dll
+                -l ${tarnwick_msvc_import}
+        DEPENDS ${tarnwick_def}
+        COMMENT "Building the import library Tarnwick.lib from tarnwick.def"
+        VERBATIM)
+    add_custom_target(tarnwick_msvc_import_library ALL DEPENDS ${tarnwick_msvc_import})
+    install(FILES ${tarnwick_msvc_import} ${tarnwick_def}
+        DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
+    install(FILES ${PROJECT_SOURCE_DIR}/README.md
+        DESTINATION . COMPONENT runtime)
+    return()
+endif()
+
+# The CMake package: relocatable, since every path in it is relative to the
+# file that find_package loads.
+install(EXPORT tarnwickTargets NAMESPACE tarnwick::
+    DESTINATION ${TARNWICK_CMAKE_DIR} COMPONENT development)
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/tarnwickConfig.cmake.in
+    ${PROJECT_BINARY_DIR}/package/tarnwickConfig.cmake
+    INSTALL_DESTINATION ${TARNWICK_CMAKE_DIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/package/tarnwickConfigVersion.cmake
+    COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/package/tarnwickConfig.cmake
+              ${PROJECT_BINARY_DIR}/package/tarnwickConfigVersion.cmake
+    DESTINATION ${TARNWICK_CMAKE_DIR} COMPONENT development)
+
+# pkg-config: paths relative to the .pc file's own place, so that a moved
+# prefix still works.
+file(RELATIVE_PATH tarnwick_pc_to_prefix
+    /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+string(REGEX REPLACE "/$" "" tarnwick_pc_to_prefix "${tarnwick_pc_to_prefix}")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/tarnwick.pc.in ${PROJECT_BINARY_DIR}/package/tarnwick.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/package/tarnwick.pc
+    DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT development)
+
+# The manual page, compressed as manual pages are installed.
+find_program(TARNWICK_GZIP gzip REQUIRED)
+set(tarnwick_man_page ${PROJECT_BINARY_DIR}/package/tarnwick.1.gz)
+add_custom_command(OUTPUT ${tarnwick_man_page}
+    COMMAND ${TARNWICK_GZIP} -9 -n -c ${PROJECT_SOURCE_DIR}/docs/tarnwick.1 > ${tarnwick_man_page}
+    DEPENDS ${PROJECT_SOURCE_DIR}/docs/tarnwick.1
+    COMMENT "Compressing the manual page"
+    VERBATIM)
+add_custom_target(tarnwick_man_page ALL DEPENDS ${tarnwick_man_page})
+install(FILES ${tarnwick_man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
+
+install(FILES ${PROJECT_SOURCE_DIR}/docs/tarnwick.bash-completion
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME tarnwick
+    COMPONENT runtime)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/BENCHMARKS.md
+    DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT runtime)

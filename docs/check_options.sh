@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The options that "tarnwick --help" lists, the entries of the manual page's
+# OPTIONS section and the options that the bash completion offers must be
+# the same list, each option once.
+#
+# usage: check_options.sh HOST MAN_PAGE COMPLETION
+set -euo pipefail
+host=$1 man_page=$2 completion=$3
+
+# --help: the option lines of its "Options:" part ("  -h, --help  ...").
+help_options=$("$host" --help | sed -n '/^Options:$/,$p' |
+    sed -n -E 's/^  (-[^ ,]*(, -[^ ,]*)*).*/\1/p' | tr -d ',' | tr ' ' '\n' | sort)
+# The manual page: the tag line after each .TP of OPTIONS, "\-" read as "-".
+man_options=$(sed -n '/^\.SH OPTIONS$/,/^\.SH /p' "$man_page" | sed -n '/^\.TP$/{n;p}' |
+    sed -E 's/\\-/-/g; s/^\.(B|BR|BI) //' | sed -E 's/"[^"]*"//g' | tr ' ' '\n' | grep '^-' | sort)
+# The completion: the words of tarnwick_options="...".
+completion_options=$(sed -n '/tarnwick_options="/,/"$/p' "$completion" |
+    sed -E 's/.*tarnwick_options="//; s/"$//' | tr ' ' '\n' | grep '^-' | sort)
+
+status=0
+for list in help_options man_options completion_options; do
+    if [ -z "${!list}" ]; then
+        echo "no options found for $list"
+        status=1
+    fi
+    duplicates=$(uniq -d <<<"${!list}")
+    if [ -n "$duplicates" ]; then
+        echo "$list names these more than once: $duplicates"
+        status=1
+    fi
+done
+if ! diff -u --label "tarnwick --help" --label "$man_page" <(echo "$help_options") <(echo "$man_options"); then
+    echo "the manual page does not document exactly the options of --help"
+    status=1
+fi
+if ! diff -u --label "tarnwick --help" --label "$completion" <(echo "$help_options") <(echo "$completion_options"); then
+    echo "the bash completion does not offer exactly the options of --help"
+    status=1
+fi
+exit "$status"

@@ -1,0 +1,57 @@
+# Packages: tarnwick_<version>_<arch>.deb from a Linux build (amd64 natively,
+# armel from the arm preset) and tarnwick-<version>-win64.zip from the mingw
+# preset. `cmake --build <tree> --target package` makes them.
+set(CPACK_PACKAGE_NAME tarnwick)
+set(CPACK_PACKAGE_VENDOR "The tarnwick developers")
+set(CPACK_PACKAGE_CONTACT "The tarnwick developers <tarnwick@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "reference guide to the electromagnetic spectrum")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
+set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
+set(CPACK_STRIP_FILES ON)
+
+if(WIN32)
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_PACKAGE_FILE_NAME tarnwick-${PROJECT_VERSION}-win64)
+    set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+else()
+    set(CPACK_GENERATOR DEB)
+    set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+    set(CPACK_DEBIAN_PACKAGE_SECTION science)
+    set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+    set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+"A constant catalogue of ten spectrum regions, from radio waves to terahertz
+radiation, with their frequencies, wavelengths, photon energies, sources,
+properties, applications and penetration. The command tarnwick writes a
+plain-text report on a region and shows the overview, region pages, a unit
+converter, range searches, a comparison and a full export.
+.
+The package also holds the shared library libtarnwick, whose one function
+Veldorant writes a region's report, with its C header, CMake package and
+pkg-config file.")
+    if(CMAKE_CROSSCOMPILING)
+        # dpkg-shlibdeps cannot read a foreign architecture's libraries here:
+        # what the cross-built library and host need is written out. These
+        # are the versions Debian 12 ships, the oldest the cross compilers
+        # target.
+        if(CMAKE_SYSTEM_PROCESSOR MATCHES "^arm")
+            set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE armel)
+        endif()
+        set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= 2.36), libgcc-s1 (>= 3.5), libstdc++6 (>= 12)")
+    else()
+        set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    endif()
+    # Policy's shlibs and ldconfig trigger for the shared library.
+    set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+    set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+    # The copyright file and the compressed changelog that every Debian
+    # package carries, added to the staged files only.
+    set(TARNWICK_DEBIAN_DIR ${PROJECT_SOURCE_DIR}/packaging/debian)
+    set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/debian_docs.cmake)
+endif()
+
+# Values the scripts above read when CPack runs.
+set(CPACK_TARNWICK_DEBIAN_DIR ${PROJECT_SOURCE_DIR}/packaging/debian)
+set(CPACK_TARNWICK_VERSION ${PROJECT_VERSION})
+include(CPack)

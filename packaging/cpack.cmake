@@ -42,13 +42,17 @@ pkg-config file.")
     else()
         set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     endif()
-    # Policy's shlibs and ldconfig trigger for the shared library.
-    set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-    set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
-    # The copyright file and the compressed changelog that every Debian
-    # package carries, added to the staged files only.
-    set(TARNWICK_DEBIAN_DIR ${PROJECT_SOURCE_DIR}/packaging/debian)
+    # The shared library's shlibs entry and the ldconfig trigger, instead of
+    # the maintainer scripts that CPack writes to call ldconfig.
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/shlibs.in
+                   ${PROJECT_BINARY_DIR}/package/debian/shlibs @ONLY)
+    set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
+        ${PROJECT_BINARY_DIR}/package/debian/shlibs ${PROJECT_SOURCE_DIR}/packaging/debian/triggers)
+    set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+    # The copyright file, the compressed changelog and the lintian override
+    # that a Debian package carries, added to the staged files only.
     set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/debian_docs.cmake)
+    set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/debian_scripts.cmake)
 endif()
 
 # Values the scripts above read when CPack runs.

@@ -1,0 +1,50 @@
+# Shared by the consumer scripts: checks of what a caller wrote, against the
+# golden texts of the test suite. Sourced; needs $source (the source tree).
+golden=$source/tests/golden
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# same_bytes EXPECTED ACTUAL: byte for byte, or a diff and failure.
+same_bytes() {
+    cmp -s "$1" "$2" || { diff -u "$1" "$2" | head -n 40; fail "$2 differs from $1"; }
+}
+
+# check_callers BIN_DIR [RUNNER...]: runs the downstream callers c_report and
+# cxx_report of BIN_DIR in an empty folder and checks their reports and the
+# C++ caller's standard output.
+check_callers() {
+    local bin=$1 work
+    shift
+    work=$(mktemp -d)
+    (cd "$work" && "$@" "$bin/c_report" >c.out && "$@" "$bin/cxx_report" >cxx.out) ||
+        fail "a caller in $bin failed"
+    same_bytes "$golden/region_report_7.txt" "$work/c_report__gamma_.txt"
+    same_bytes "$golden/region_report_3.txt" "$work/Visible_Light.txt"
+    same_bytes "$golden/veldorant_stdout_visible_light.txt" "$work/cxx.out"
+    rm -rf "$work"
+}
+
+# readme_block MARKER: the fenced block that follows the line "<!-- MARKER -->"
+# in README.md, without its fences.
+readme_block() {
+    awk -v marker="<!-- $1 -->" '
+        $0 == marker { found = 1; next }
+        found && /^```/ { if (inside) exit; inside = 1; next }
+        inside { print }' "$source/README.md"
+}
+
+# check_python_snippet LIBRARY_DIR: the README's ctypes example, run as it
+# stands (LIBRARY_DIR empty: the library from the system's search path).
+check_python_snippet() {
+    local work
+    work=$(mktemp -d)
+    readme_block python-ctypes >"$work/snippet.py"
+    [ -s "$work/snippet.py" ] || fail "no Python example in README.md"
+    (cd "$work" && LD_LIBRARY_PATH=$1 python3 snippet.py >python.out) || fail "the README's Python example failed"
+    same_bytes "$golden/region_report_3.txt" "$work/Visible_Light.txt"
+    same_bytes "$golden/veldorant_stdout_visible_light.txt" "$work/python.out"
+    rm -rf "$work"
+}

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The Debian package as a user meets it: its file list (dpkg-deb -c) is the
+# README's list of installed files under /usr with the package's own
+# documents; lintian finds no error; installed with dpkg -i, the host runs
+# from PATH, the manual page, pkg-config and find_package find it, the bash
+# completion loads and the README's Python example runs; dpkg -r then leaves
+# nothing behind. Installs and removes the package system-wide: for a
+# throwaway machine, as root.
+#
+# usage: tests/consumer/deb.sh PACKAGE.deb
+set -euo pipefail
+source=$(cd "$(dirname "$0")/../.." && pwd)
+deb=$(realpath "$1")
+here=$source/tests/consumer
+# shellcheck source=common.sh
+. "$here/common.sh"
+
+[ "$(id -u)" -eq 0 ] || fail "installs a package: run as root"
+if dpkg-query -W -f='${db:Status-Status}' tarnwick 2>/dev/null | grep -qv not-installed; then
+    fail "a tarnwick package is installed already; remove it first (dpkg -r tarnwick)"
+fi
+work=$(mktemp -d "${TMPDIR:-/tmp}/tarnwick-deb-XXXXXX")
+cleanup() {
+    dpkg-query -W -f='${db:Status-Status}' tarnwick 2>/dev/null | grep -q '^installed' && dpkg -r tarnwick >/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+echo "== the package's files"
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | sort >"$work/packaged.txt"
+{
+    readme_block installed-files | sed 's/[[:space:]].*//; s|^|usr/|'
+    printf '%s\n' usr/share/doc/tarnwick/copyright usr/share/doc/tarnwick/changelog.gz \
+        usr/share/lintian/overrides/tarnwick
+} | sort >"$work/expected.txt"
+diff -u --label expected --label "$(basename "$deb")" "$work/expected.txt" "$work/packaged.txt" ||
+    fail "the package does not hold exactly the installed files"
+for field in Package Version Architecture Depends Section Description; do
+    dpkg-deb -f "$deb" "$field" | grep -q . || fail "the package has no $field"
+done
+
+echo "== lintian"
+lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' | tee "$work/lintian.txt" || true
+if grep -q '^E:' "$work/lintian.txt"; then
+    fail "lintian reports errors"
+fi
+
+echo "== dpkg -i, and the package in use"
+find / -xdev \( -path /proc -o -path /tmp -o -path /var -o -path /root -o -path /work \) -prune -o -print 2>/dev/null |
+    sort >"$work/before.txt"
+dpkg -i "$deb" >/dev/null
+mkdir "$work/run"
+(cd "$work/run" && tarnwick "Visible Light" >stdout.txt) || fail "tarnwick from PATH failed"
+same_bytes "$golden/region_report_3.txt" "$work/run/Visible_Light.txt"
+same_bytes "$golden/veldorant_stdout_visible_light.txt" "$work/run/stdout.txt"
+[ "$(tarnwick --version)" = "tarnwick $(dpkg-deb -f "$deb" Version)" ] || fail "tarnwick --version"
+man -w tarnwick >/dev/null || fail "man -w tarnwick finds no page"
+[ "$(pkg-config --modversion tarnwick)" = "$(dpkg-deb -f "$deb" Version)" ] || fail "pkg-config --modversion tarnwick"
+bash -c '. /usr/share/bash-completion/completions/tarnwick && complete -p tarnwick' >/dev/null ||
+    fail "the bash completion does not load"
+cmake -S "$here" -B "$work/downstream" -DCMAKE_BUILD_TYPE=Release >"$work/configure.log" ||
+    { cat "$work/configure.log"; fail "find_package(tarnwick) from the system prefix"; }
+cmake --build "$work/downstream" -j 2 >"$work/build.log" || { cat "$work/build.log"; fail "downstream build"; }
+check_callers "$work/downstream"
+check_python_snippet ""
+
+echo "== dpkg -r leaves nothing behind"
+dpkg -r tarnwick >/dev/null
+if dpkg-query -W -f='${db:Status-Status}' tarnwick 2>/dev/null | grep -qv not-installed; then
+    fail "dpkg still knows the package: $(dpkg-query -W -f='${db:Status-Status}' tarnwick)"
+fi
+find / -xdev \( -path /proc -o -path /tmp -o -path /var -o -path /root -o -path /work \) -prune -o -print 2>/dev/null |
+    sort >"$work/after.txt"
+diff -u --label "before dpkg -i" --label "after dpkg -r" "$work/before.txt" "$work/after.txt" ||
+    fail "dpkg -r left files behind or removed others"
+echo "== package checks passed"

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The installed library as a downstream project uses it: `cmake --install`
+# of a built tree into an empty staging prefix must give exactly the files
+# that README.md lists; the downstream project in this folder then builds
+# against that prefix with find_package and runs, the same after the prefix
+# is moved elsewhere; its callers build with pkg-config alone; the README's
+# Python example runs; and the project taken in by add_subdirectory builds
+# only the library and host, with no GoogleTest.
+#
+# usage: tests/consumer/installed.sh BUILD_DIR      (e.g. build/default)
+set -euo pipefail
+source=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(cd "$1" && pwd)
+here=$source/tests/consumer
+# shellcheck source=common.sh
+. "$here/common.sh"
+
+stage=$(mktemp -d "${TMPDIR:-/tmp}/tarnwick-consumer-XXXXXX")
+trap 'rm -rf "$stage"' EXIT
+
+echo "== cmake --install into an empty prefix"
+cmake --install "$build" --prefix "$stage/prefix" >/dev/null
+(cd "$stage/prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$stage/installed.txt"
+readme_block installed-files | sed 's/[[:space:]].*//' | sort >"$stage/listed.txt"
+diff -u --label "README.md" --label "installed" "$stage/listed.txt" "$stage/installed.txt" ||
+    fail "cmake --install does not give exactly the files that README.md lists"
+
+configure_and_check() {  # name, cmake arguments...
+    local tree=$stage/$1
+    shift
+    cmake -S "$here" -B "$tree" -DCMAKE_BUILD_TYPE=Release "$@" >"$stage/configure.log" ||
+        { cat "$stage/configure.log"; fail "the downstream project did not configure"; }
+    cmake --build "$tree" -j 2 >"$stage/build.log" || { cat "$stage/build.log"; fail "the downstream project did not build"; }
+    check_callers "$tree"
+}
+
+echo "== downstream project: find_package(tarnwick 1.0) from the prefix"
+configure_and_check from-prefix -DCMAKE_PREFIX_PATH="$stage/prefix"
+# Same-major compatibility: 1.0 is found above; 2.0 is not.
+mkdir -p "$stage/major-2"
+printf 'cmake_minimum_required(VERSION 3.25)\nproject(major_2 NONE)\nfind_package(tarnwick 2.0 REQUIRED)\n' \
+    >"$stage/major-2/CMakeLists.txt"
+if cmake -S "$stage/major-2" -B "$stage/major-2/build" -DCMAKE_PREFIX_PATH="$stage/prefix" >/dev/null 2>&1; then
+    fail "find_package(tarnwick 2.0) accepted version 1"
+fi
+
+echo "== the prefix moved elsewhere"
+mv "$stage/prefix" "$stage/moved"
+if grep -rIl -e "$build" -e "$stage/prefix" "$stage/moved" >/dev/null; then
+    fail "an installed file names the build tree or the install prefix: $(grep -rIl -e "$build" -e "$stage/prefix" "$stage/moved")"
+fi
+configure_and_check from-moved-prefix -DCMAKE_PREFIX_PATH="$stage/moved"
+
+echo "== the callers built with pkg-config alone"
+export PKG_CONFIG_PATH=$stage/moved/lib/pkgconfig
+[ "$(pkg-config --modversion tarnwick)" = "$(sed -n 's/^Version: //p' "$PKG_CONFIG_PATH/tarnwick.pc")" ] ||
+    fail "pkg-config --modversion"
+mkdir -p "$stage/pkg-config"
+libdir=$(pkg-config --variable=libdir tarnwick)
+# shellcheck disable=SC2046
+cc -std=c11 -o "$stage/pkg-config/c_report" "$here/c_report.c" $(pkg-config --cflags --libs tarnwick) -Wl,-rpath,"$libdir"
+# shellcheck disable=SC2046
+c++ -std=c++17 -o "$stage/pkg-config/cxx_report" "$here/cxx_report.cpp" $(pkg-config --cflags --libs tarnwick) -Wl,-rpath,"$libdir"
+check_callers "$stage/pkg-config"
+unset PKG_CONFIG_PATH
+
+echo "== the README's Python ctypes example"
+check_python_snippet "$stage/moved/lib"
+
+echo "== add_subdirectory: the library and host only, without GoogleTest"
+configure_and_check subdirectory -DTARNWICK_SOURCE_DIR="$source"
+targets=$(cmake --build "$stage/subdirectory" --target help)
+for unwanted in _test gtest benchmark fuzz_; do
+    if grep -q -- "$unwanted" <<<"$targets"; then
+        fail "the subproject defines targets matching '$unwanted'"
+    fi
+done
+if grep -q -i '^GTest_DIR\|^TARNWICK_GTEST' "$stage/subdirectory/CMakeCache.txt"; then
+    fail "the subproject looked for GoogleTest"
+fi
+echo "== consumer checks passed"

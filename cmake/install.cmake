@@ -18,8 +18,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/include/tarnwick/veldorant.h
 
 if(WIN32)
     # For the MSVC linker: an import library made from the module-definition
-    # file, beside the file itself and MinGW's own import library.
-    find_program(TARNWICK_DLLTOOL NAMES x86_64-w64-mingw32-dlltool dlltool REQUIRED)
+    # file, beside the file itself and MinGW's own import library. LLVM's
+    # dlltool writes the short import format of Microsoft's own tools;
+    # binutils' is the fallback.
+    find_program(TARNWICK_DLLTOOL NAMES llvm-dlltool-14 llvm-dlltool x86_64-w64-mingw32-dlltool REQUIRED)
     set(tarnwick_def ${PROJECT_SOURCE_DIR}/src/platform/windows/tarnwick.def)
     set(tarnwick_msvc_import ${PROJECT_BINARY_DIR}/Tarnwick.lib)
     add_custom_command(OUTPUT ${tarnwick_msvc_import}

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# The Debian package as a user meets it: its file list (dpkg-deb -c) is the
-# README's list of installed files under /usr with the package's own
-# documents; lintian finds no error; installed with dpkg -i, the host runs
+# The Debian package as a user meets it: its contents are checked
+# (deb_contents.sh); installed with dpkg -i, the host runs
 # from PATH, the manual page, pkg-config and find_package find it, the bash
 # completion loads and the README's Python example runs; dpkg -r then leaves
 # nothing behind. Installs and removes the package system-wide: for a
@@ -26,24 +25,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-echo "== the package's files"
-dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | sort >"$work/packaged.txt"
-{
-    readme_block installed-files | sed 's/[[:space:]].*//; s|^|usr/|'
-    printf '%s\n' usr/share/doc/tarnwick/copyright usr/share/doc/tarnwick/changelog.gz \
-        usr/share/lintian/overrides/tarnwick
-} | sort >"$work/expected.txt"
-diff -u --label expected --label "$(basename "$deb")" "$work/expected.txt" "$work/packaged.txt" ||
-    fail "the package does not hold exactly the installed files"
-for field in Package Version Architecture Depends Section Description; do
-    dpkg-deb -f "$deb" "$field" | grep -q . || fail "the package has no $field"
-done
-
-echo "== lintian"
-lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' | tee "$work/lintian.txt" || true
-if grep -q '^E:' "$work/lintian.txt"; then
-    fail "lintian reports errors"
-fi
+bash "$here/deb_contents.sh" "$deb"
 
 echo "== dpkg -i, and the package in use"
 find / -xdev \( -path /proc -o -path /tmp -o -path /var -o -path /root -o -path /work \) -prune -o -print 2>/dev/null |

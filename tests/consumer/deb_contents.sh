@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# A Debian package's contents, of any architecture: its file list (dpkg-deb
+# -c) is the README's list of installed files under /usr with the package's
+# own documents, its control fields are there, and lintian finds no error
+# (its warnings are shown).
+#
+# usage: tests/consumer/deb_contents.sh PACKAGE.deb
+set -euo pipefail
+source=$(cd "$(dirname "$0")/../.." && pwd)
+deb=$(realpath "$1")
+# shellcheck source=common.sh
+. "$source/tests/consumer/common.sh"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tarnwick-deb-contents-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+echo "== the package's files"
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | sort >"$work/packaged.txt"
+{
+    readme_block installed-files | sed 's/[[:space:]].*//; s|^|usr/|'
+    printf '%s\n' usr/share/doc/tarnwick/copyright usr/share/doc/tarnwick/changelog.gz \
+        usr/share/lintian/overrides/tarnwick
+} | sort >"$work/expected.txt"
+diff -u --label expected --label "$(basename "$deb")" "$work/expected.txt" "$work/packaged.txt" ||
+    fail "the package does not hold exactly the installed files"
+for field in Package Version Architecture Depends Section Description; do
+    dpkg-deb -f "$deb" "$field" | grep -q . || fail "the package has no $field"
+done
+
+echo "== lintian"
+lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' | tee "$work/lintian.txt" || true
+if grep -q '^E:' "$work/lintian.txt"; then
+    fail "lintian reports errors"
+fi

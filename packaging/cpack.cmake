@@ -58,4 +58,8 @@ endif()
 # Values the scripts above read when CPack runs.
 set(CPACK_TARNWICK_DEBIAN_DIR ${PROJECT_SOURCE_DIR}/packaging/debian)
 set(CPACK_TARNWICK_VERSION ${PROJECT_VERSION})
+get_target_property(tarnwick_host_link_options tarnwick_host LINK_OPTIONS)
+if("-static" IN_LIST tarnwick_host_link_options)
+    set(CPACK_TARNWICK_STATIC_HOST ON)
+endif()
 include(CPack)

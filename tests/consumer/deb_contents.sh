@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A Debian package's contents, of any architecture: its file list (dpkg-deb
 # -c) is the README's list of installed files under /usr with the package's
-# own documents, its control fields are there, and lintian finds no error
+# own documents (and, for the statically linked native host, its lintian
+# override), its control fields are there, and lintian finds no error
 # (its warnings are shown).
 #
 # usage: tests/consumer/deb_contents.sh PACKAGE.deb
@@ -18,8 +19,11 @@ echo "== the package's files"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | sort >"$work/packaged.txt"
 {
     readme_block installed-files | sed 's/[[:space:]].*//; s|^|usr/|'
-    printf '%s\n' usr/share/doc/tarnwick/copyright usr/share/doc/tarnwick/changelog.gz \
-        usr/share/lintian/overrides/tarnwick
+    printf '%s\n' usr/share/doc/tarnwick/copyright usr/share/doc/tarnwick/changelog.gz
+    # The native host is linked statically, and lintian is told why.
+    if [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ]; then
+        echo usr/share/lintian/overrides/tarnwick
+    fi
 } | sort >"$work/expected.txt"
 diff -u --label expected --label "$(basename "$deb")" "$work/expected.txt" "$work/packaged.txt" ||
     fail "the package does not hold exactly the installed files"

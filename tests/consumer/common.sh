@@ -43,7 +43,7 @@ check_python_snippet() {
     work=$(mktemp -d)
     readme_block python-ctypes >"$work/snippet.py"
     [ -s "$work/snippet.py" ] || fail "no Python example in README.md"
-    (cd "$work" && LD_LIBRARY_PATH=$1 python3 snippet.py >python.out) || fail "the README's Python example failed"
+    (cd "$work" && LD_LIBRARY_PATH=$1 PYTHONDONTWRITEBYTECODE=1 python3 snippet.py >python.out) || fail "the README's Python example failed"
     same_bytes "$golden/region_report_3.txt" "$work/Visible_Light.txt"
     same_bytes "$golden/veldorant_stdout_visible_light.txt" "$work/python.out"
     rm -rf "$work"

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # The options that "tarnwick --help" lists, the entries of the manual page's
 # OPTIONS section and the options that the bash completion offers must be
-# the same list, each option once.
+# the same list; the manual page and the completion name each option once.
 #
 # usage: check_options.sh HOST MAN_PAGE COMPLETION
 set -euo pipefail
 host=$1 man_page=$2 completion=$3
 
-# --help: the option lines of its "Options:" part ("  -h, --help  ...").
-help_options=$("$host" --help | sed -n '/^Options:$/,$p' |
-    sed -n -E 's/^  (-[^ ,]*(, -[^ ,]*)*).*/\1/p' | tr -d ',' | tr ' ' '\n' | sort)
+# --help: its option lines ("  -h, --help  ..."), and the modifiers listed
+# under an option ("      --json  ..."), each name once.
+help_options=$("$host" --help | sed -n -E 's/^  (    )?(-[^ ,=]*(, -[^ ,=]*)*).*/\2/p' |
+    tr -d ',' | tr ' ' '\n' | sort -u)
 # The manual page: the tag line after each .TP of OPTIONS, "\-" read as "-".
 man_options=$(sed -n '/^\.SH OPTIONS$/,/^\.SH /p' "$man_page" | sed -n '/^\.TP$/{n;p}' |
     sed -E 's/\\-/-/g; s/^\.(B|BR|BI) //' | sed -E 's/"[^"]*"//g' | tr ' ' '\n' | grep '^-' | sort)

@@ -106,15 +106,18 @@ const char* base_name_of(const char* path)
 
 void fill_unique_suffix(char* suffix, unsigned attempt)
 {
-    // Per thread, so that no atomic operation is needed (ARMv5 has none of
-    // 64 bits); the counter's address tells the threads apart.
-    thread_local std::uint64_t calls = 0;
+    // No state of its own: a thread-local counter would make the library
+    // allocate a TLS block in every thread that loads it with dlopen. Calls
+    // of one thread differ in their clock reading, threads in the address of
+    // their stack, and a name taken all the same is retried with another
+    // attempt number.
+    const int on_this_stack = 0;
     static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     LARGE_INTEGER now{};
     QueryPerformanceCounter(&now);
     std::uint64_t bits = static_cast<std::uint64_t>(GetCurrentProcessId()) * 0x9E3779B97F4A7C15u;
-    bits ^= (calls++ + attempt) * 0xBF58476D1CE4E5B9u;
-    bits ^= static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&calls)) * 0xD6E8FEB86659FD93u;
+    bits ^= static_cast<std::uint64_t>(attempt) * 0xBF58476D1CE4E5B9u;
+    bits ^= static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&on_this_stack)) * 0xD6E8FEB86659FD93u;
     bits ^= static_cast<std::uint64_t>(now.QuadPart) * 0x94D049BB133111EBu;
     bits ^= bits >> 31;
     // One letter case only: Windows file names do not tell them apart.

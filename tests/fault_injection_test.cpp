@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -135,6 +136,20 @@ OperationRun run_once(const Scenario& scenario, const std::string& path, long fa
     return run;
 }
 
+// The kinds of call that every report and export makes and that a fault run
+// must reach: the temporary file's open and name, the stream and its memory,
+// the write of the text, the close and the rename.
+void expect_every_kind_failed(const std::set<std::string>& failed_kinds)
+{
+    for (const char* kind : {"fdopen", "fwrite", "fclose", "rename", "malloc"}) {
+        EXPECT_EQ(failed_kinds.count(kind), 1u) << kind << " was never failed";
+    }
+    EXPECT_TRUE(failed_kinds.count("open") + failed_kinds.count("open64") + failed_kinds.count("openat") +
+                    failed_kinds.count("openat64") >
+                0u)
+        << "no open was failed";
+}
+
 // The counting run: every check that a fault run makes holds when nothing
 // fails, and every byte of the file passed through a counted write.
 long count_calls(const Scenario& scenario)
@@ -157,12 +172,14 @@ TEST_P(FaultAtEveryCall, EachFaultGivesOneFailureLineAndLeavesThePreviousFile)
 {
     const Scenario& scenario = GetParam();
     const long calls = count_calls(scenario);
-    ASSERT_GT(calls, 10);
+    ASSERT_GT(calls, 5);
+    std::set<std::string> failed_kinds;
     for (long n = 1; n <= calls; ++n) {
         TempDir dir;
         const Target target = prepare(scenario, dir.path());
         const auto before = snapshot(dir.path());
         const OperationRun run = run_once(scenario, target.path, n);
+        failed_kinds.insert(run.counts.failed_kind);
         SCOPED_TRACE("call " + std::to_string(n) + " of " + std::to_string(calls) + ": " + run.counts.failed_kind);
         ASSERT_EQ(run.counts.failed, 1) << "the call to fail was never reached";
         const std::string create = failure_out(scenario, could_not_create(target.path));
@@ -171,9 +188,10 @@ TEST_P(FaultAtEveryCall, EachFaultGivesOneFailureLineAndLeavesThePreviousFile)
         EXPECT_EQ(snapshot(dir.path()), before);
         EXPECT_EQ(run.counts.live_allocations, 0);
         if (HasFailure()) {
-            break;
+            return;
         }
     }
+    expect_every_kind_failed(failed_kinds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, FaultAtEveryCall, ::testing::ValuesIn(scenarios),
@@ -260,12 +278,14 @@ TEST_P(HostFaultAtEveryCall, EachFaultGivesOneFailureLineAndExitStatus1)
         EXPECT_EQ(run.bytes_written, static_cast<long>(target.expected.size()));
         calls = run.calls;
     }
-    ASSERT_GT(calls, 10);
+    ASSERT_GT(calls, 5);
+    std::set<std::string> failed_kinds;
     for (long n = 1; n <= calls; ++n) {
         TempDir dir;
         const Target target = prepare(scenario, dir.path());
         const auto before = snapshot(dir.path());
         const HostRun run = run_host(scenario, work.path(), target.path, n);
+        failed_kinds.insert(run.failed_kind);
         SCOPED_TRACE("call " + std::to_string(n) + " of " + std::to_string(calls) + ": " + run.failed_kind);
         ASSERT_EQ(run.failed, 1) << "the call to fail was never reached";
         EXPECT_EQ(run.exit_status, 1);
@@ -275,9 +295,10 @@ TEST_P(HostFaultAtEveryCall, EachFaultGivesOneFailureLineAndExitStatus1)
         EXPECT_EQ(snapshot(dir.path()), before);
         EXPECT_EQ(run.live_allocations, 0);
         if (HasFailure()) {
-            break;
+            return;
         }
     }
+    expect_every_kind_failed(failed_kinds);
 }
 
 const Scenario host_scenarios[] = {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdarg>
 #include <cstring>
 
 namespace tarnwick {
@@ -97,6 +98,62 @@ void write_text(std::FILE* out, std::initializer_list<std::string_view> pieces)
         size += piece.size();
     }
     std::fwrite(line, 1, size, out);
+}
+
+void TextBuffer::put(std::string_view text)
+{
+    if (text.size() > capacity - size_) {
+        flush();
+        if (text.size() > capacity) {
+            std::fwrite(text.data(), 1, text.size(), stream_);
+            return;
+        }
+    }
+    if (!text.empty()) {
+        std::memcpy(text_ + size_, text.data(), text.size());
+        size_ += text.size();
+    }
+}
+
+void TextBuffer::put(std::initializer_list<std::string_view> pieces)
+{
+    for (const std::string_view piece : pieces) {
+        put(piece);
+    }
+}
+
+void TextBuffer::print(const char* format, ...)
+{
+    // Formatted in place where it fits, else after a flush in the whole
+    // buffer; a line longer than that goes to the stream itself. A C
+    // runtime that returns -1 for a cut line (msvcrt) is taken the same way.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const std::size_t room = capacity - size_;
+        std::va_list arguments;
+        va_start(arguments, format);
+        const int length = std::vsnprintf(text_ + size_, room, format, arguments);
+        va_end(arguments);
+        if (length >= 0 && static_cast<std::size_t>(length) < room) {
+            size_ += static_cast<std::size_t>(length);
+            return;
+        }
+        if (length < 0 && attempt > 0) {
+            break;
+        }
+        flush();
+    }
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::vfprintf(stream_, format, arguments);
+    va_end(arguments);
+}
+
+void TextBuffer::flush()
+{
+    if (size_ > 0) {
+        std::fwrite(text_, 1, size_, stream_);
+        size_ = 0;
+    }
 }
 
 }  // namespace tarnwick

@@ -50,6 +50,35 @@ void format_cell(char (&cell)[cell_size], std::string_view number, std::string_v
 // ordinary length.
 void write_text(std::FILE* out, std::initializer_list<std::string_view> pieces);
 
+// Text gathered in memory and handed to a stream a few kilobytes at a time:
+// the hundreds of lines of a report cost a handful of stream writes instead
+// of one each. Each line is still written by one call with its literal text.
+// Whatever is gathered reaches the stream at flush() or at the end of the
+// buffer's scope; a failed write shows in the stream's error indicator.
+class TextBuffer {
+public:
+    explicit TextBuffer(std::FILE* stream) : stream_(stream) {}
+    TextBuffer(const TextBuffer&) = delete;
+    TextBuffer& operator=(const TextBuffer&) = delete;
+    ~TextBuffer() { flush(); }
+
+    void put(std::string_view text);
+    // The pieces one after another.
+    void put(std::initializer_list<std::string_view> pieces);
+    // As std::fprintf would print it; for lines that pad strings to widths
+    // (numbers are formatted by the functions above).
+    void print(const char* format, ...);
+    void flush();
+
+    std::FILE* stream() const { return stream_; }
+
+private:
+    static constexpr std::size_t capacity = 4096;
+    std::FILE* stream_;
+    std::size_t size_ = 0;
+    char text_[capacity];
+};
+
 }  // namespace tarnwick
 
 #endif

@@ -17,12 +17,12 @@ namespace {
 constexpr char default_file_name[] = "EM_Spectrum_Report.txt";
 constexpr std::size_t cell_size = 30;
 
-void write_overview_table(std::FILE* file)
+void write_overview_table(TextBuffer& out)
 {
-    std::fputs("\n", file);
-    std::fputs("--- ELECTROMAGNETIC SPECTRUM OVERVIEW ---\n", file);
-    std::fprintf(file, "%-20s | %-15s | %-15s | %-12s\n", "Region", "Frequency (Hz)", "Wavelength", "Energy (eV)");
-    std::fputs("-----------------------+------------------+------------------+---------------\n", file);
+    out.put("\n");
+    out.put("--- ELECTROMAGNETIC SPECTRUM OVERVIEW ---\n");
+    out.print("%-20s | %-15s | %-15s | %-12s\n", "Region", "Frequency (Hz)", "Wavelength", "Energy (eV)");
+    out.put("-----------------------+------------------+------------------+---------------\n");
     for (const EMRegion& region : em_regions) {
         char frequency_cell[cell_size];
         char wavelength_cell[cell_size];
@@ -30,102 +30,104 @@ void write_overview_table(std::FILE* file)
         format_cell(frequency_cell, scientific_text(region.freq_min, 2), "");
         format_cell(wavelength_cell, scientific_text(region.wavelength_min, 2), " m");
         format_cell(energy_cell, scientific_text(region.energy_min, 2), "");
-        std::fprintf(file, "%-20s | %15s | %16s | %12s\n", region.name, frequency_cell, wavelength_cell,
-                     energy_cell);
+        out.print("%-20s | %15s | %16s | %12s\n", region.name, frequency_cell, wavelength_cell,
+                  energy_cell);
     }
-    std::fputs("\n", file);
+    out.put("\n");
 }
 
-void write_region_sections(std::FILE* file)
+void write_region_sections(TextBuffer& out)
 {
+    // Each page gathers its own text for the same stream.
+    out.flush();
     for (int index = 0; index < NUM_REGIONS; ++index) {
-        write_region_page(file, index);
+        write_region_page(out.stream(), index);
     }
 }
 
-void write_spectrum_chart(std::FILE* file)
+void write_spectrum_chart(TextBuffer& out)
 {
-    std::fputs("\n", file);
-    std::fputs("\n", file);
-    std::fputs(rule_line, file);
-    std::fputs("ELECTROMAGNETIC SPECTRUM (Frequency Increasing ->)\n", file);
-    std::fputs(rule_line, file);
-    std::fputs("Radio    Microwave   Infrared  Visible  Ultraviolet  X-Rays  Gamma  Cosmic\n", file);
-    std::fputs("Waves    |           |        |        |             |       |      Rays\n", file);
-    std::fputs("|        |           |        |        |             |       |      |\n", file);
-    std::fputs("3kHz   3MHz       300GHz   THz    Visible   UV      EUV     X-Ray  g-Ray\n", file);
-    std::fputs("|        |           |        |        |             |       |      |\n", file);
-    std::fputs("1E20m  1E3m        1mm    1um    700nm   400nm   100nm   1nm   0.1nm  10^-15m\n", file);
-    std::fputs(rule_line, file);
+    out.put("\n");
+    out.put("\n");
+    out.put(rule_line);
+    out.put("ELECTROMAGNETIC SPECTRUM (Frequency Increasing ->)\n");
+    out.put(rule_line);
+    out.put("Radio    Microwave   Infrared  Visible  Ultraviolet  X-Rays  Gamma  Cosmic\n");
+    out.put("Waves    |           |        |        |             |       |      Rays\n");
+    out.put("|        |           |        |        |             |       |      |\n");
+    out.put("3kHz   3MHz       300GHz   THz    Visible   UV      EUV     X-Ray  g-Ray\n");
+    out.put("|        |           |        |        |             |       |      |\n");
+    out.put("1E20m  1E3m        1mm    1um    700nm   400nm   100nm   1nm   0.1nm  10^-15m\n");
+    out.put(rule_line);
 
-    std::fputs("\n", file);
-    std::fputs("Increasing Frequency  ->\n", file);
-    std::fputs("Decreasing Wavelength ->\n", file);
-    std::fputs("Increasing Energy     ->\n", file);
-    std::fputs("Increasing Ionization ->\n", file);
-    std::fputs("\n", file);
+    out.put("\n");
+    out.put("Increasing Frequency  ->\n");
+    out.put("Decreasing Wavelength ->\n");
+    out.put("Increasing Energy     ->\n");
+    out.put("Increasing Ionization ->\n");
+    out.put("\n");
 }
 
-void write_ionization_table(std::FILE* file)
+void write_ionization_table(TextBuffer& out)
 {
-    std::fputs("\n", file);
-    std::fputs(rule_line, file);
-    std::fputs("IONIZATION REFERENCE TABLE\n", file);
-    std::fputs(rule_line, file);
-    std::fprintf(file, "%-20s | %-15s | %-10s\n", "Region", "Min Energy (eV)", "Ionizing?");
-    std::fputs("-----------------------+------------------+------------\n", file);
+    out.put("\n");
+    out.put(rule_line);
+    out.put("IONIZATION REFERENCE TABLE\n");
+    out.put(rule_line);
+    out.print("%-20s | %-15s | %-10s\n", "Region", "Min Energy (eV)", "Ionizing?");
+    out.put("-----------------------+------------------+------------\n");
     for (const EMRegion& region : em_regions) {
-        std::fprintf(file, "%-20s | %s eV  | %s\n", region.name, scientific_text(region.energy_min, 3).chars,
-                     is_ionizing(region) ? "Yes" : "No");
+        out.print("%-20s | %s eV  | %s\n", region.name, scientific_text(region.energy_min, 3).chars,
+                  is_ionizing(region) ? "Yes" : "No");
     }
-    std::fputs("\n", file);
-    std::fputs("Note: Ionizing radiation typically has energy > 3 eV\n", file);
+    out.put("\n");
+    out.put("Note: Ionizing radiation typically has energy > 3 eV\n");
 }
 
-void write_conversion_formulas(std::FILE* file)
+void write_conversion_formulas(TextBuffer& out)
 {
-    std::fputs("\n", file);
-    std::fputs(rule_line, file);
-    std::fputs("CONVERSION FORMULAS\n", file);
-    std::fputs(rule_line, file);
-    std::fputs("Speed of Light (c) = 3.0 x 10^8 m/s\n", file);
-    std::fputs("Planck's Constant (h) = 6.62607 x 10^-34 J*s\n", file);
-    std::fputs("Elementary Charge (e) = 1.602 x 10^-19 C\n", file);
-    std::fputs("\n", file);
-    std::fputs("Wavelength (l) = c / frequency (f)\n", file);
-    std::fputs("Frequency (f) = c / wavelength (l)\n", file);
-    std::fputs("Energy (E) = h * f = (h*c) / l\n", file);
-    std::fputs("Energy in eV = (h * f) / 1.602e-19\n", file);
-    std::fputs("\n", file);
+    out.put("\n");
+    out.put(rule_line);
+    out.put("CONVERSION FORMULAS\n");
+    out.put(rule_line);
+    out.put("Speed of Light (c) = 3.0 x 10^8 m/s\n");
+    out.put("Planck's Constant (h) = 6.62607 x 10^-34 J*s\n");
+    out.put("Elementary Charge (e) = 1.602 x 10^-19 C\n");
+    out.put("\n");
+    out.put("Wavelength (l) = c / frequency (f)\n");
+    out.put("Frequency (f) = c / wavelength (l)\n");
+    out.put("Energy (E) = h * f = (h*c) / l\n");
+    out.put("Energy in eV = (h * f) / 1.602e-19\n");
+    out.put("\n");
 }
 
-void write_summaries(std::FILE* file)
+void write_summaries(TextBuffer& out)
 {
-    std::fputs("\n", file);
-    std::fputs(rule_line, file);
-    std::fputs("PRACTICAL APPLICATIONS SUMMARY\n", file);
-    std::fputs(rule_line, file);
+    out.put("\n");
+    out.put(rule_line);
+    out.put("PRACTICAL APPLICATIONS SUMMARY\n");
+    out.put(rule_line);
     for (const EMRegion& region : em_regions) {
-        std::fputs("\n", file);
-        std::fprintf(file, "%s:\n", region.name);
-        std::fprintf(file, "  Applications: %s\n", region.applications);
+        out.put("\n");
+        out.put({region.name, ":\n"});
+        out.put({"  Applications: ", region.applications, "\n"});
     }
 
-    std::fputs("\n", file);
-    std::fputs("\n", file);
-    std::fputs(rule_line, file);
-    std::fputs("PENETRATION CHARACTERISTICS\n", file);
-    std::fputs(rule_line, file);
+    out.put("\n");
+    out.put("\n");
+    out.put(rule_line);
+    out.put("PENETRATION CHARACTERISTICS\n");
+    out.put(rule_line);
     for (const EMRegion& region : em_regions) {
-        std::fputs("\n", file);
-        std::fprintf(file, "%s:\n", region.name);
-        std::fprintf(file, "  %s\n", region.penetration);
+        out.put("\n");
+        out.put({region.name, ":\n"});
+        out.put({"  ", region.penetration, "\n"});
     }
 
-    std::fputs("\n", file);
-    std::fputs(rule_line, file);
-    std::fputs("END OF REPORT\n", file);
-    std::fputs(rule_line, file);
+    out.put("\n");
+    out.put(rule_line);
+    out.put("END OF REPORT\n");
+    out.put(rule_line);
 }
 
 // After a name of the read's full length: true when white space or the end
@@ -174,14 +176,16 @@ ReportOutcome export_full_report()
         print_result_line("Error: Could not create file '", file_name, "'\n");
         return ReportOutcome::open_failed;
     }
-    std::FILE* file = output.file;
-    std::fputs(banner_body, file);
-    write_overview_table(file);
-    write_region_sections(file);
-    write_spectrum_chart(file);
-    write_ionization_table(file);
-    write_conversion_formulas(file);
-    write_summaries(file);
+    {
+        TextBuffer out(output.file);
+        out.put(banner_body);
+        write_overview_table(out);
+        write_region_sections(out);
+        write_spectrum_chart(out);
+        write_ionization_table(out);
+        write_conversion_formulas(out);
+        write_summaries(out);
+    }
     if (!finish_report_output(output)) {
         print_result_line("Error: Could not write file '", file_name, "'\n");
         return ReportOutcome::write_failed;

@@ -6,43 +6,44 @@
 
 namespace tarnwick {
 
-void write_region_page(std::FILE* out, int index)
+void write_region_page(std::FILE* stream, int index)
 {
+    TextBuffer out(stream);
     const EMRegion& region = em_regions[index];
-    std::fputs("\n", out);
-    std::fputs(rule_line, out);
-    write_text(out, {"REGION ", integer_text(index + 1), ": ", region.name, "\n"});
-    std::fputs(rule_line, out);
-    std::fputs("\n", out);
-    std::fputs("DESCRIPTION:\n", out);
-    std::fprintf(out, "%s\n", region.description);
-    std::fputs("\n", out);
-    std::fputs("FREQUENCY RANGE:\n", out);
-    write_text(out, {"  Minimum: ", scientific_text(region.freq_min, 3), " Hz\n"});
-    write_text(out, {"  Maximum: ", scientific_text(region.freq_max, 3), " Hz\n"});
-    std::fputs("\n", out);
-    std::fputs("WAVELENGTH RANGE:\n", out);
-    write_text(out, {"  Minimum: ", scientific_text(region.wavelength_min, 3), " meters (",
-                     fixed_text(region.wavelength_min * 1.0e9, 3), " nm)\n"});
-    write_text(out, {"  Maximum: ", scientific_text(region.wavelength_max, 3), " meters (",
-                     fixed_text(region.wavelength_max * 1000, 3), " mm)\n"});
-    std::fputs("\n", out);
-    std::fputs("ENERGY RANGE:\n", out);
-    write_text(out, {"  Minimum: ", scientific_text(region.energy_min, 3), " eV\n"});
-    write_text(out, {"  Maximum: ", scientific_text(region.energy_max, 3), " eV\n"});
-    std::fputs("\n", out);
-    std::fputs("NATURAL SOURCES:\n", out);
-    std::fprintf(out, "%s\n", region.natural_sources);
-    std::fputs("\n", out);
-    std::fputs("PHYSICAL PROPERTIES:\n", out);
-    std::fprintf(out, "%s\n", region.physical_properties);
-    std::fputs("\n", out);
-    std::fputs("APPLICATIONS:\n", out);
-    std::fprintf(out, "%s\n", region.applications);
-    std::fputs("\n", out);
-    std::fputs("PENETRATION:\n", out);
-    std::fprintf(out, "%s\n", region.penetration);
-    std::fputs("\n", out);
+    out.put("\n");
+    out.put(rule_line);
+    out.put({"REGION ", integer_text(index + 1), ": ", region.name, "\n"});
+    out.put(rule_line);
+    out.put("\n");
+    out.put("DESCRIPTION:\n");
+    out.put({region.description, "\n"});
+    out.put("\n");
+    out.put("FREQUENCY RANGE:\n");
+    out.put({"  Minimum: ", scientific_text(region.freq_min, 3), " Hz\n"});
+    out.put({"  Maximum: ", scientific_text(region.freq_max, 3), " Hz\n"});
+    out.put("\n");
+    out.put("WAVELENGTH RANGE:\n");
+    out.put({"  Minimum: ", scientific_text(region.wavelength_min, 3), " meters (",
+             fixed_text(region.wavelength_min * 1.0e9, 3), " nm)\n"});
+    out.put({"  Maximum: ", scientific_text(region.wavelength_max, 3), " meters (",
+             fixed_text(region.wavelength_max * 1000, 3), " mm)\n"});
+    out.put("\n");
+    out.put("ENERGY RANGE:\n");
+    out.put({"  Minimum: ", scientific_text(region.energy_min, 3), " eV\n"});
+    out.put({"  Maximum: ", scientific_text(region.energy_max, 3), " eV\n"});
+    out.put("\n");
+    out.put("NATURAL SOURCES:\n");
+    out.put({region.natural_sources, "\n"});
+    out.put("\n");
+    out.put("PHYSICAL PROPERTIES:\n");
+    out.put({region.physical_properties, "\n"});
+    out.put("\n");
+    out.put("APPLICATIONS:\n");
+    out.put({region.applications, "\n"});
+    out.put("\n");
+    out.put("PENETRATION:\n");
+    out.put({region.penetration, "\n"});
+    out.put("\n");
 }
 
 }  // namespace tarnwick

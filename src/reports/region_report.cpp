@@ -12,106 +12,107 @@ namespace {
 
 void write_report_body(std::FILE* file, int index)
 {
+    TextBuffer out(file);
     const EMRegion& region = em_regions[index];
-    std::fputs(rule_line, file);
-    std::fputs("      ELECTROMAGNETIC SPECTRUM - DETAILED REGION REPORT\n", file);
-    std::fputs(rule_line, file);
-    std::fputs("Generated: Electromagnetic Spectrum Guide (C90)\n", file);
-    std::fputs(rule_line, file);
-    std::fputs("\n", file);
-    std::fprintf(file, "REGION: %s\n", region.name);
-    std::fputs(rule_line, file);
-    std::fputs("\n", file);
+    out.put(rule_line);
+    out.put("      ELECTROMAGNETIC SPECTRUM - DETAILED REGION REPORT\n");
+    out.put(rule_line);
+    out.put("Generated: Electromagnetic Spectrum Guide (C90)\n");
+    out.put(rule_line);
+    out.put("\n");
+    out.put({"REGION: ", region.name, "\n"});
+    out.put(rule_line);
+    out.put("\n");
 
-    std::fputs("DESCRIPTION:\n", file);
-    std::fprintf(file, "%s\n", region.description);
-    std::fputs("\n", file);
+    out.put("DESCRIPTION:\n");
+    out.put({region.description, "\n"});
+    out.put("\n");
 
-    std::fputs("FREQUENCY INFORMATION:\n", file);
-    write_text(file, {"  Minimum Frequency: ", scientific_text(region.freq_min, 3), " Hz\n"});
-    write_text(file, {"  Maximum Frequency: ", scientific_text(region.freq_max, 3), " Hz\n"});
-    write_text(file, {"  Frequency Range:   ", scientific_text(region.freq_min, 3), " - ",
-                      scientific_text(region.freq_max, 3), " Hz\n"});
-    std::fputs("\n", file);
+    out.put("FREQUENCY INFORMATION:\n");
+    out.put({"  Minimum Frequency: ", scientific_text(region.freq_min, 3), " Hz\n"});
+    out.put({"  Maximum Frequency: ", scientific_text(region.freq_max, 3), " Hz\n"});
+    out.put({"  Frequency Range:   ", scientific_text(region.freq_min, 3), " - ",
+             scientific_text(region.freq_max, 3), " Hz\n"});
+    out.put("\n");
 
-    std::fputs("WAVELENGTH INFORMATION:\n", file);
-    write_text(file, {"  Minimum Wavelength: ", scientific_text(region.wavelength_min, 3), " meters\n"});
-    write_text(file, {"  Minimum (nm):       ", fixed_text(region.wavelength_min * 1.0e9, 3), " nm\n"});
-    write_text(file, {"  Minimum (um):       ", scientific_text(region.wavelength_min * 1.0e6, 3), " um\n"});
-    std::fputs("\n", file);
-    write_text(file, {"  Maximum Wavelength: ", scientific_text(region.wavelength_max, 3), " meters\n"});
-    write_text(file, {"  Maximum (mm):       ", fixed_text(region.wavelength_max * 1000.0, 3), " mm\n"});
-    write_text(file, {"  Maximum (km):       ", scientific_text(region.wavelength_max * 0.001, 3), " km\n"});
-    std::fputs("\n", file);
+    out.put("WAVELENGTH INFORMATION:\n");
+    out.put({"  Minimum Wavelength: ", scientific_text(region.wavelength_min, 3), " meters\n"});
+    out.put({"  Minimum (nm):       ", fixed_text(region.wavelength_min * 1.0e9, 3), " nm\n"});
+    out.put({"  Minimum (um):       ", scientific_text(region.wavelength_min * 1.0e6, 3), " um\n"});
+    out.put("\n");
+    out.put({"  Maximum Wavelength: ", scientific_text(region.wavelength_max, 3), " meters\n"});
+    out.put({"  Maximum (mm):       ", fixed_text(region.wavelength_max * 1000.0, 3), " mm\n"});
+    out.put({"  Maximum (km):       ", scientific_text(region.wavelength_max * 0.001, 3), " km\n"});
+    out.put("\n");
 
-    std::fputs("ENERGY INFORMATION:\n", file);
-    write_text(file, {"  Minimum Energy: ", scientific_text(region.energy_min, 3), " eV\n"});
-    write_text(file, {"  Maximum Energy: ", scientific_text(region.energy_max, 3), " eV\n"});
-    write_text(file, {"  Energy Range:   ", scientific_text(region.energy_min, 3), " - ",
-                      scientific_text(region.energy_max, 3), " eV\n"});
-    std::fputs("\n", file);
+    out.put("ENERGY INFORMATION:\n");
+    out.put({"  Minimum Energy: ", scientific_text(region.energy_min, 3), " eV\n"});
+    out.put({"  Maximum Energy: ", scientific_text(region.energy_max, 3), " eV\n"});
+    out.put({"  Energy Range:   ", scientific_text(region.energy_min, 3), " - ",
+             scientific_text(region.energy_max, 3), " eV\n"});
+    out.put("\n");
 
-    std::fputs("IONIZATION STATUS:\n", file);
+    out.put("IONIZATION STATUS:\n");
     if (is_ionizing(region)) {
-        std::fputs("  This region is IONIZING (energy > 3 eV)\n", file);
-        std::fputs("  WARNING: Can ionize atoms and molecules, potential for biological damage\n", file);
+        out.put("  This region is IONIZING (energy > 3 eV)\n");
+        out.put("  WARNING: Can ionize atoms and molecules, potential for biological damage\n");
     } else {
-        std::fputs("  This region is NON-IONIZING (energy < 3 eV)\n", file);
-        std::fputs("  Generally considered safe for most applications\n", file);
+        out.put("  This region is NON-IONIZING (energy < 3 eV)\n");
+        out.put("  Generally considered safe for most applications\n");
     }
-    std::fputs("\n", file);
+    out.put("\n");
 
-    std::fputs("NATURAL SOURCES:\n", file);
-    std::fprintf(file, "  %s\n", region.natural_sources);
-    std::fputs("\n", file);
-    std::fputs("PHYSICAL PROPERTIES:\n", file);
-    std::fprintf(file, "  %s\n", region.physical_properties);
-    std::fputs("\n", file);
-    std::fputs("APPLICATIONS:\n", file);
-    std::fprintf(file, "  %s\n", region.applications);
-    std::fputs("\n", file);
-    std::fputs("PENETRATION CHARACTERISTICS:\n", file);
-    std::fprintf(file, "  %s\n", region.penetration);
-    std::fputs("\n", file);
+    out.put("NATURAL SOURCES:\n");
+    out.put({"  ", region.natural_sources, "\n"});
+    out.put("\n");
+    out.put("PHYSICAL PROPERTIES:\n");
+    out.put({"  ", region.physical_properties, "\n"});
+    out.put("\n");
+    out.put("APPLICATIONS:\n");
+    out.put({"  ", region.applications, "\n"});
+    out.put("\n");
+    out.put("PENETRATION CHARACTERISTICS:\n");
+    out.put({"  ", region.penetration, "\n"});
+    out.put("\n");
 
-    std::fputs("CONVERSION REFERENCE FOR THIS REGION:\n", file);
-    write_text(file, {"  Minimum frequency to wavelength:  ",
-                      scientific_text(frequency_to_wavelength(region.freq_max), 3), " meters\n"});
-    write_text(file, {"  Maximum frequency to wavelength: ",
-                      scientific_text(frequency_to_wavelength(region.freq_min), 3), " meters\n"});
-    write_text(file, {"  Minimum wavelength to frequency: ",
-                      scientific_text(wavelength_to_frequency(region.wavelength_max), 3), " Hz\n"});
-    write_text(file, {"  Maximum wavelength to frequency: ",
-                      scientific_text(wavelength_to_frequency(region.wavelength_min), 3), " Hz\n"});
-    write_text(file, {"  Minimum energy to frequency:     ",
-                      scientific_text(energy_ev_to_frequency(region.energy_min), 3), " Hz\n"});
-    write_text(file, {"  Maximum energy to frequency:     ",
-                      scientific_text(energy_ev_to_frequency(region.energy_max), 3), " Hz\n"});
-    std::fputs("\n", file);
+    out.put("CONVERSION REFERENCE FOR THIS REGION:\n");
+    out.put({"  Minimum frequency to wavelength:  ",
+             scientific_text(frequency_to_wavelength(region.freq_max), 3), " meters\n"});
+    out.put({"  Maximum frequency to wavelength: ",
+             scientific_text(frequency_to_wavelength(region.freq_min), 3), " meters\n"});
+    out.put({"  Minimum wavelength to frequency: ",
+             scientific_text(wavelength_to_frequency(region.wavelength_max), 3), " Hz\n"});
+    out.put({"  Maximum wavelength to frequency: ",
+             scientific_text(wavelength_to_frequency(region.wavelength_min), 3), " Hz\n"});
+    out.put({"  Minimum energy to frequency:     ",
+             scientific_text(energy_ev_to_frequency(region.energy_min), 3), " Hz\n"});
+    out.put({"  Maximum energy to frequency:     ",
+             scientific_text(energy_ev_to_frequency(region.energy_max), 3), " Hz\n"});
+    out.put("\n");
 
-    std::fputs("POSITION IN EM SPECTRUM:\n", file);
-    write_text(file, {"  Rank (1=lowest frequency): ", integer_text(index + 1), " of ", integer_text(NUM_REGIONS), "\n"});
-    write_text(file, {"  Frequency rank: ", integer_text(index + 1), " (1=lowest)\n"});
+    out.put("POSITION IN EM SPECTRUM:\n");
+    out.put({"  Rank (1=lowest frequency): ", integer_text(index + 1), " of ", integer_text(NUM_REGIONS), "\n"});
+    out.put({"  Frequency rank: ", integer_text(index + 1), " (1=lowest)\n"});
     if (index > 0) {
-        std::fprintf(file, "  Lower energy region: %s\n", em_regions[index - 1].name);
+        out.put({"  Lower energy region: ", em_regions[index - 1].name, "\n"});
     }
     if (index < NUM_REGIONS - 1) {
-        std::fprintf(file, "  Higher energy region: %s\n", em_regions[index + 1].name);
+        out.put({"  Higher energy region: ", em_regions[index + 1].name, "\n"});
     }
-    std::fputs("\n", file);
+    out.put("\n");
 
-    std::fputs(rule_line, file);
-    std::fputs("REFERENCE CONSTANTS:\n", file);
-    std::fputs(rule_line, file);
-    std::fputs("Speed of Light (c):        3.0 x 10^8 m/s\n", file);
-    std::fputs("Planck's Constant (h):     6.62607 x 10^-34 J*s\n", file);
-    std::fputs("Elementary Charge (e):     1.602 x 10^-19 C\n", file);
-    std::fputs("Avogadro's Number (NA):    6.022 x 10^23 mol^-1\n", file);
-    std::fputs("Boltzmann Constant (k):    1.380649 x 10^-23 J/K\n", file);
-    std::fputs("\n", file);
-    std::fputs(rule_line, file);
-    std::fputs("END OF REPORT\n", file);
-    std::fputs(rule_line, file);
+    out.put(rule_line);
+    out.put("REFERENCE CONSTANTS:\n");
+    out.put(rule_line);
+    out.put("Speed of Light (c):        3.0 x 10^8 m/s\n");
+    out.put("Planck's Constant (h):     6.62607 x 10^-34 J*s\n");
+    out.put("Elementary Charge (e):     1.602 x 10^-19 C\n");
+    out.put("Avogadro's Number (NA):    6.022 x 10^23 mol^-1\n");
+    out.put("Boltzmann Constant (k):    1.380649 x 10^-23 J/K\n");
+    out.put("\n");
+    out.put(rule_line);
+    out.put("END OF REPORT\n");
+    out.put(rule_line);
 }
 
 }  // namespace

@@ -138,11 +138,15 @@ OperationRun run_once(const Scenario& scenario, const std::string& path, long fa
 
 // The kinds of call that every report and export makes and that a fault run
 // must reach: the temporary file's open and name, the stream and its memory,
-// the write of the text, the close and the rename.
-void expect_every_kind_failed(const std::set<std::string>& failed_kinds)
+// the write of the text, the close and the rename; over a previous file also
+// the look at what the new file got.
+void expect_every_kind_failed(const Scenario& scenario, const std::set<std::string>& failed_kinds)
 {
     for (const char* kind : {"fdopen", "fwrite", "fclose", "rename", "malloc"}) {
         EXPECT_EQ(failed_kinds.count(kind), 1u) << kind << " was never failed";
+    }
+    if (scenario.previous_file) {
+        EXPECT_EQ(failed_kinds.count("fstat") + failed_kinds.count("fstat64"), 1u) << "fstat was never failed";
     }
     EXPECT_TRUE(failed_kinds.count("open") + failed_kinds.count("open64") + failed_kinds.count("openat") +
                     failed_kinds.count("openat64") >
@@ -191,7 +195,7 @@ TEST_P(FaultAtEveryCall, EachFaultGivesOneFailureLineAndLeavesThePreviousFile)
             return;
         }
     }
-    expect_every_kind_failed(failed_kinds);
+    expect_every_kind_failed(scenario, failed_kinds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, FaultAtEveryCall, ::testing::ValuesIn(scenarios),
@@ -298,7 +302,7 @@ TEST_P(HostFaultAtEveryCall, EachFaultGivesOneFailureLineAndExitStatus1)
             return;
         }
     }
-    expect_every_kind_failed(failed_kinds);
+    expect_every_kind_failed(scenario, failed_kinds);
 }
 
 const Scenario host_scenarios[] = {

@@ -140,6 +140,27 @@ TEST(ReplaceFile, PermissionBitsOfAnExistingFileAreKeptAndANewFileFollowsTheUmas
     EXPECT_EQ(read_file(existing), golden("region_report_7.txt"));
 }
 
+// The replacement is created with the previous file's bits less the umask;
+// the bits the umask took away are put back.
+TEST(ReplaceFile, PermissionBitsThatTheUmaskWouldClearAreKept)
+{
+    TempDir dir;
+    const fs::path existing = dir / "existing.txt";
+    const mode_t saved_umask = ::umask(077);
+    for (const mode_t mode : {0666u, 0604u, 0750u, 0600u}) {
+        testing::write_file(existing, "old\n");
+        ::chmod(existing.c_str(), mode);
+        EXPECT_EQ(call_veldorant("gamma", existing.string()),
+                  twelve_lines("Report successfully created: " + existing.string()));
+        struct stat status {};
+        ASSERT_EQ(::stat(existing.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+        EXPECT_EQ(read_file(existing), golden("region_report_7.txt"));
+    }
+    ::umask(saved_umask);
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"existing.txt"});
+}
+
 // What the path names stays what it was: a link stays a link, both names of
 // a hard-linked file see the report, devices are written as before.
 TEST(ReplaceFile, LinksAndDevicesAreWrittenThrough)

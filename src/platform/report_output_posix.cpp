@@ -42,9 +42,9 @@ int above_standard_descriptors(int fd)
     return moved;
 }
 
-int open_for_report(const char* path, int flags)
+int open_for_report(const char* path, int flags, mode_t mode = 0666)
 {
-    return above_standard_descriptors(::open(path, flags | O_WRONLY | O_CLOEXEC, 0666));
+    return above_standard_descriptors(::open(path, flags | O_WRONLY | O_CLOEXEC, mode));
 }
 
 const char* base_name_of(const char* path)
@@ -77,9 +77,9 @@ void fill_unique_suffix(char* suffix, unsigned attempt)
     }
 }
 
-// Creates ".<name>.XXXXXX" beside target, with the bits a new file gets
-// from "w" (0666 less the umask). Returns the descriptor, or -1 with errno.
-int create_temporary(const char* target, std::unique_ptr<char[]>& name)
+// Creates ".<name>.XXXXXX" beside target, asking for the permission bits
+// mode (less the umask). Returns the descriptor, or -1 with errno.
+int create_temporary(const char* target, std::unique_ptr<char[]>& name, mode_t mode)
 {
     const std::size_t length = std::strlen(target);
     const std::size_t directory_length = static_cast<std::size_t>(base_name_of(target) - target);
@@ -97,7 +97,7 @@ int create_temporary(const char* target, std::unique_ptr<char[]>& name)
     out[length + 8] = '\0';
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         fill_unique_suffix(out + length + 2, attempt);
-        const int fd = open_for_report(out, O_CREAT | O_EXCL);
+        const int fd = open_for_report(out, O_CREAT | O_EXCL, mode);
         if (fd >= 0 || errno != EEXIST) {
             if (fd < 0) {
                 name.reset();
@@ -177,19 +177,30 @@ enum class Replacement { opened, in_place, failed };
 
 Replacement open_replacement(ReportOutput& output, const char* target, const struct stat* existing)
 {
-    const int fd = create_temporary(target, output.temporary_path);
+    // A new file gets the bits that "w" gives it (0666 less the umask); a
+    // replacement asks for the previous file's, which it mostly gets at once.
+    const mode_t previous_mode = existing != nullptr ? existing->st_mode & 07777 : 0;
+    const int fd = create_temporary(target, output.temporary_path, existing != nullptr ? previous_mode : 0666);
     if (fd < 0) {
         return directory_refuses_temporary(errno) ? Replacement::in_place : Replacement::failed;
     }
     if (existing != nullptr) {
+        // What the new file got, not what was asked: the umask, a default
+        // ACL or a set-group-ID directory may have changed its bits or group.
+        struct stat created {};
+        if (::fstat(fd, &created) != 0) {
+            close_keeping_errno(fd);
+            remove_temporary(output);
+            return Replacement::failed;
+        }
         // The owner first: a change of owner clears the set-ID bits.
-        const bool owner_differs = existing->st_uid != ::geteuid() || existing->st_gid != ::getegid();
+        const bool owner_differs = created.st_uid != existing->st_uid || created.st_gid != existing->st_gid;
         if (owner_differs && ::fchown(fd, existing->st_uid, existing->st_gid) != 0) {
             close_keeping_errno(fd);
             remove_temporary(output);
             return Replacement::in_place;
         }
-        if (::fchmod(fd, existing->st_mode & 07777) != 0) {
+        if ((owner_differs || (created.st_mode & 07777) != previous_mode) && ::fchmod(fd, previous_mode) != 0) {
             close_keeping_errno(fd);
             remove_temporary(output);
             return Replacement::failed;

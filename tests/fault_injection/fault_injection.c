@@ -1,7 +1,7 @@
 /*
  * Makes one fallible call of the C library fail: the Nth open, stream write,
- * flush, close, rename, permission change, descriptor control or memory
- * allocation after the count starts. Loaded before the C library (linked
+ * flush, close, rename, permission change, descriptor status or control or
+ * memory allocation after the count starts. Loaded before the C library (linked
  * into a test, or through LD_PRELOAD), it counts every such call while
  * armed, so that a first run with nothing failing tells how many there are.
  *
@@ -41,6 +41,8 @@ static int (*real_openat64)(int, const char*, int, ...);
 static int (*real_close)(int);
 static int (*real_rename)(const char*, const char*);
 static int (*real_fchmod)(int, mode_t);
+static int (*real_fstat)(int, struct stat*);
+static int (*real_fstat64)(int, struct stat64*);
 static int (*real_fcntl)(int, int, ...);
 static int (*real_lstat)(const char*, struct stat*);
 static FILE* (*real_fdopen)(int, const char*);
@@ -87,6 +89,8 @@ __attribute__((constructor)) static void resolve_real_functions(void)
     RESOLVE(close);
     RESOLVE(rename);
     RESOLVE(fchmod);
+    RESOLVE(fstat);
+    RESOLVE(fstat64);
     RESOLVE(fcntl);
     RESOLVE(lstat);
     RESOLVE(fdopen);
@@ -321,6 +325,24 @@ int fchmod(int fd, mode_t mode)
         return -1;
     }
     return real_fchmod(fd, mode);
+}
+
+int fstat(int fd, struct stat* status)
+{
+    if (fd > 2 && fails("fstat")) {
+        errno = EIO;
+        return -1;
+    }
+    return real_fstat(fd, status);
+}
+
+int fstat64(int fd, struct stat64* status)
+{
+    if (fd > 2 && fails("fstat64")) {
+        errno = EIO;
+        return -1;
+    }
+    return real_fstat64(fd, status);
 }
 
 int fcntl(int fd, int command, ...)

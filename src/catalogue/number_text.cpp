@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdarg>
 #include <cstring>
 
 namespace tarnwick {
@@ -122,30 +121,53 @@ void TextBuffer::put(std::initializer_list<std::string_view> pieces)
     }
 }
 
-void TextBuffer::print(const char* format, ...)
+void TextBuffer::pad(std::size_t count)
 {
-    // Formatted in place where it fits, else after a flush in the whole
-    // buffer; a line longer than that goes to the stream itself. A C
-    // runtime that returns -1 for a cut line (msvcrt) is taken the same way.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const std::size_t room = capacity - size_;
-        std::va_list arguments;
-        va_start(arguments, format);
-        const int length = std::vsnprintf(text_ + size_, room, format, arguments);
-        va_end(arguments);
-        if (length >= 0 && static_cast<std::size_t>(length) < room) {
-            size_ += static_cast<std::size_t>(length);
+    static constexpr char blanks[] = "                                ";
+    for (; count > 0; count -= std::min(count, sizeof blanks - 1)) {
+        put(std::string_view(blanks, std::min(count, sizeof blanks - 1)));
+    }
+}
+
+void TextBuffer::print(std::string_view format, std::initializer_list<std::string_view> strings)
+{
+    const std::string_view* next = strings.begin();
+    std::size_t done = 0;
+    while (done < format.size()) {
+        const std::size_t percent = format.find('%', done);
+        put(format.substr(done, percent - done));
+        if (percent == std::string_view::npos) {
             return;
         }
-        if (length < 0 && attempt > 0) {
-            break;
+        std::size_t at = percent + 1;
+        if (at < format.size() && format[at] == '%') {
+            put("%");
+            done = at + 1;
+            continue;
         }
-        flush();
+        const bool left = at < format.size() && format[at] == '-';
+        at += left ? 1 : 0;
+        std::size_t width = 0;
+        for (; at < format.size() && format[at] >= '0' && format[at] <= '9'; ++at) {
+            width = width * 10 + static_cast<std::size_t>(format[at] - '0');
+        }
+        if (at >= format.size() || format[at] != 's') {
+            // Not a conversion of this kind: written as it stands.
+            put(format.substr(percent, at - percent));
+            done = at;
+            continue;
+        }
+        const std::string_view text = next != strings.end() ? *next++ : std::string_view();
+        const std::size_t fill = text.size() < width ? width - text.size() : 0;
+        if (!left) {
+            pad(fill);
+        }
+        put(text);
+        if (left) {
+            pad(fill);
+        }
+        done = at + 1;
     }
-    std::va_list arguments;
-    va_start(arguments, format);
-    std::vfprintf(stream_, format, arguments);
-    va_end(arguments);
 }
 
 void TextBuffer::flush()

@@ -65,14 +65,18 @@ public:
     void put(std::string_view text);
     // The pieces one after another.
     void put(std::initializer_list<std::string_view> pieces);
-    // As std::fprintf would print it; for lines that pad strings to widths
-    // (numbers are formatted by the functions above).
-    void print(const char* format, ...);
+    // As std::fprintf would print format with these strings, for lines that
+    // pad text to widths: each "%s", "%-<width>s" or "%<width>s" takes the
+    // next string (numbers are formatted by the functions above), "%%" is a
+    // "%". Nothing else is converted.
+    void print(std::string_view format, std::initializer_list<std::string_view> strings);
     void flush();
 
     std::FILE* stream() const { return stream_; }
 
 private:
+    void pad(std::size_t count);
+
     static constexpr std::size_t capacity = 4096;
     std::FILE* stream_;
     std::size_t size_ = 0;

@@ -21,7 +21,7 @@ void write_overview_table(TextBuffer& out)
 {
     out.put("\n");
     out.put("--- ELECTROMAGNETIC SPECTRUM OVERVIEW ---\n");
-    out.print("%-20s | %-15s | %-15s | %-12s\n", "Region", "Frequency (Hz)", "Wavelength", "Energy (eV)");
+    out.print("%-20s | %-15s | %-15s | %-12s\n", {"Region", "Frequency (Hz)", "Wavelength", "Energy (eV)"});
     out.put("-----------------------+------------------+------------------+---------------\n");
     for (const EMRegion& region : em_regions) {
         char frequency_cell[cell_size];
@@ -30,8 +30,7 @@ void write_overview_table(TextBuffer& out)
         format_cell(frequency_cell, scientific_text(region.freq_min, 2), "");
         format_cell(wavelength_cell, scientific_text(region.wavelength_min, 2), " m");
         format_cell(energy_cell, scientific_text(region.energy_min, 2), "");
-        out.print("%-20s | %15s | %16s | %12s\n", region.name, frequency_cell, wavelength_cell,
-                  energy_cell);
+        out.print("%-20s | %15s | %16s | %12s\n", {region.name, frequency_cell, wavelength_cell, energy_cell});
     }
     out.put("\n");
 }
@@ -74,11 +73,11 @@ void write_ionization_table(TextBuffer& out)
     out.put(rule_line);
     out.put("IONIZATION REFERENCE TABLE\n");
     out.put(rule_line);
-    out.print("%-20s | %-15s | %-10s\n", "Region", "Min Energy (eV)", "Ionizing?");
+    out.print("%-20s | %-15s | %-10s\n", {"Region", "Min Energy (eV)", "Ionizing?"});
     out.put("-----------------------+------------------+------------\n");
     for (const EMRegion& region : em_regions) {
-        out.print("%-20s | %s eV  | %s\n", region.name, scientific_text(region.energy_min, 3).chars,
-                  is_ionizing(region) ? "Yes" : "No");
+        out.print("%-20s | %s eV  | %s\n",
+                  {region.name, scientific_text(region.energy_min, 3), is_ionizing(region) ? "Yes" : "No"});
     }
     out.put("\n");
     out.put("Note: Ionizing radiation typically has energy > 3 eV\n");

@@ -15,6 +15,7 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -117,6 +118,35 @@ void BM_ExportAgainstReplaceFloor(benchmark::State& state)
     run_paired(state, export_report, [&] { replace_floor(temporary, path.string(), bytes); });
 }
 BENCHMARK(BM_ExportAgainstReplaceFloor);
+
+// What the library does beyond the floor in system calls, by hand: the look
+// at the target (lstat), the check that it may be written (faccessat), the
+// look at what the new file got (fstat) and the stream's reading of the
+// descriptor's flags (fcntl), around the floor's own sequence. Against the
+// floor, this tells how much of a figure's distance from it these calls are.
+void BM_ReplaceFloorWithTheLibrarysChecksAgainstReplaceFloor(benchmark::State& state)
+{
+    const fs::path path = work_dir / "Visible_Light.txt";
+    Veldorant(u"Visible Light", widen(path.string()).c_str());
+    const std::string bytes = tarnwick::testing::read_file(path);
+    const std::string temporary = temporary_beside(path);
+    const std::string target = path.string();
+    const auto with_checks = [&] {
+        struct stat status {};
+        if (::lstat(target.c_str(), &status) != 0 || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+            throw std::runtime_error("checks failed: " + target);
+        }
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, status.st_mode & 07777);
+        struct stat created {};
+        if (fd < 0 || ::fstat(fd, &created) != 0 || ::fcntl(fd, F_GETFL) == -1 ||
+            ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::close(fd) != 0 ||
+            ::rename(temporary.c_str(), target.c_str()) != 0) {
+            throw std::runtime_error("floor with checks failed: " + target);
+        }
+    };
+    run_paired(state, with_checks, [&] { replace_floor(temporary, target, bytes); });
+}
+BENCHMARK(BM_ReplaceFloorWithTheLibrarysChecksAgainstReplaceFloor);
 
 // Writes to a file descriptor, so that the tables reach the original
 // standard output after the library's has gone to /dev/null.

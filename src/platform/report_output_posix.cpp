@@ -95,18 +95,31 @@ int create_temporary(const char* target, std::unique_ptr<char[]>& name, mode_t m
     std::memcpy(out + directory_length + 1, target + directory_length, length - directory_length);
     out[length + 1] = '.';
     out[length + 8] = '\0';
-    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+    // A temporary file that got one of the descriptors 0-2 is given up: a
+    // write of another thread to that standard descriptor may still be on
+    // its way into it, even after the descriptor is moved and the file
+    // emptied. Its descriptor is held until a file above them is made.
+    int held[3];
+    int held_count = 0;
+    int fd = -1;
+    errno = EEXIST;
+    for (unsigned attempt = 0; attempt < 100 && fd < 0 && errno == EEXIST; ++attempt) {
         fill_unique_suffix(out + length + 2, attempt);
-        const int fd = open_for_report(out, O_CREAT | O_EXCL, mode);
-        if (fd >= 0 || errno != EEXIST) {
-            if (fd < 0) {
-                name.reset();
-            }
-            return fd;
+        fd = ::open(out, O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
+        if (fd >= 0 && fd <= 2 && held_count < 3) {
+            ::unlink(out);
+            held[held_count++] = fd;
+            fd = -1;
+            errno = EEXIST;
         }
     }
-    name.reset();
-    return -1;
+    for (int i = 0; i < held_count; ++i) {
+        close_keeping_errno(held[i]);
+    }
+    if (fd < 0) {
+        name.reset();
+    }
+    return fd;
 }
 
 // A directory that takes no new file, or a name too long for the

@@ -122,7 +122,8 @@ BENCHMARK(BM_ExportAgainstReplaceFloor);
 // What the library does beyond the floor in system calls, by hand: the look
 // at the target (lstat), the check that it may be written (faccessat), the
 // look at what the new file got (fstat) and the stream's reading of the
-// descriptor's flags (fcntl), around the floor's own sequence. Against the
+// descriptor's flags (fcntl), around the floor's own sequence (getpid, for
+// the temporary name, is left out). Against the
 // floor, this tells how much of a figure's distance from it these calls are.
 void BM_ReplaceFloorWithTheLibrarysChecksAgainstReplaceFloor(benchmark::State& state)
 {

@@ -23,6 +23,7 @@
 #include "platform/narrow.h"
 #include "reports/full_report.h"
 #include "reports/region_report.h"
+#include "descriptor_buffer.h"
 #include "files.h"
 #include "tarnwick/tarnwick.h"
 #include "texts.h"
@@ -336,38 +337,6 @@ private:
     std::map<std::string, Paired> paired_;
 };
 
-// Writes to a file descriptor, so that the tables reach the original
-// standard output after the library's has gone to /dev/null.
-class DescriptorBuffer : public std::streambuf {
-public:
-    explicit DescriptorBuffer(int fd) : fd_(fd) {}
-
-protected:
-    int_type overflow(int_type c) override
-    {
-        if (c == traits_type::eof()) {
-            return traits_type::not_eof(c);
-        }
-        const char byte = traits_type::to_char_type(c);
-        return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
-    }
-    std::streamsize xsputn(const char* text, std::streamsize count) override
-    {
-        std::streamsize done = 0;
-        while (done < count) {
-            const ssize_t n = ::write(fd_, text + done, static_cast<std::size_t>(count - done));
-            if (n <= 0) {
-                break;
-            }
-            done += n;
-        }
-        return done;
-    }
-
-private:
-    int fd_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -390,7 +359,7 @@ int main(int argc, char** argv)
     const int null_device = ::open("/dev/null", O_WRONLY);
     ::dup2(null_device, STDOUT_FILENO);
     ::close(null_device);
-    DescriptorBuffer console_buffer(console);
+    tarnwick::bench::DescriptorBuffer console_buffer(console);
     std::ostream console_stream(&console_buffer);
 
     RatioReporter reporter;

@@ -19,7 +19,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "descriptor_buffer.h"
+#include "bench_support.h"
 #include "files.h"
 #include "reports/full_report.h"
 #include "reports/region_report.h"
@@ -29,6 +29,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using tarnwick::bench::DescriptorBuffer;
+using tarnwick::bench::run_paired;
 
 fs::path work_dir;
 
@@ -48,26 +50,6 @@ void replace_floor(const std::string& temporary, const std::string& target, cons
 std::string temporary_beside(const fs::path& target)
 {
     return (target.parent_path() / ("." + target.filename().string() + ".floor_")).string();
-}
-
-template <typename Figure, typename Floor>
-void run_paired(benchmark::State& state, Figure figure, Floor floor)
-{
-    using clock = std::chrono::steady_clock;
-    clock::duration figure_time{};
-    clock::duration floor_time{};
-    for (auto _ : state) {
-        const auto start = clock::now();
-        figure();
-        const auto middle = clock::now();
-        floor();
-        figure_time += middle - start;
-        floor_time += clock::now() - middle;
-    }
-    const auto ns = [](clock::duration d) { return std::chrono::duration<double, std::nano>(d).count(); };
-    state.counters["figure_ns"] = benchmark::Counter(ns(figure_time), benchmark::Counter::kAvgIterations);
-    state.counters["floor_ns"] = benchmark::Counter(ns(floor_time), benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = ns(figure_time) / ns(floor_time);
 }
 
 void BM_VeldorantAgainstReplaceFloor(benchmark::State& state)
@@ -170,7 +152,7 @@ int main(int argc, char** argv)
     const int null_device = ::open("/dev/null", O_WRONLY);
     ::dup2(null_device, STDOUT_FILENO);
     ::close(null_device);
-    tarnwick::bench::DescriptorBuffer console_buffer(console);
+    DescriptorBuffer console_buffer(console);
     std::ostream console_stream(&console_buffer);
 
     benchmark::ConsoleReporter reporter(benchmark::ConsoleReporter::OO_Tabular);

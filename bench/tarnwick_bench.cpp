@@ -23,7 +23,7 @@
 #include "platform/narrow.h"
 #include "reports/full_report.h"
 #include "reports/region_report.h"
-#include "descriptor_buffer.h"
+#include "bench_support.h"
 #include "files.h"
 #include "tarnwick/tarnwick.h"
 #include "texts.h"
@@ -31,6 +31,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using tarnwick::bench::DescriptorBuffer;
+using tarnwick::bench::run_paired;
 
 using tarnwick::testing::read_file;
 using tarnwick::testing::widen;
@@ -47,29 +49,6 @@ void write_floor(const char* path, const std::string& bytes)
         ::close(fd) != 0) {
         throw std::runtime_error(std::string("floor write failed: ") + path);
     }
-}
-
-// Each figure and its floor in alternate iterations, so that both meet the
-// same state of the machine and of the file system; the counters are the
-// mean time of each per iteration and their ratio.
-template <typename Figure, typename Floor>
-void run_paired(benchmark::State& state, Figure figure, Floor floor)
-{
-    using clock = std::chrono::steady_clock;
-    clock::duration figure_time{};
-    clock::duration floor_time{};
-    for (auto _ : state) {
-        const auto start = clock::now();
-        figure();
-        const auto middle = clock::now();
-        floor();
-        figure_time += middle - start;
-        floor_time += clock::now() - middle;
-    }
-    const auto ns = [](clock::duration d) { return std::chrono::duration<double, std::nano>(d).count(); };
-    state.counters["figure_ns"] = benchmark::Counter(ns(figure_time), benchmark::Counter::kAvgIterations);
-    state.counters["floor_ns"] = benchmark::Counter(ns(floor_time), benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = ns(figure_time) / ns(floor_time);
 }
 
 void BM_VeldorantPaired(benchmark::State& state)
@@ -359,7 +338,7 @@ int main(int argc, char** argv)
     const int null_device = ::open("/dev/null", O_WRONLY);
     ::dup2(null_device, STDOUT_FILENO);
     ::close(null_device);
-    tarnwick::bench::DescriptorBuffer console_buffer(console);
+    DescriptorBuffer console_buffer(console);
     std::ostream console_stream(&console_buffer);
 
     RatioReporter reporter;

@@ -19,13 +19,14 @@
 #include <unistd.h>
 #include <vector>
 
-#include "front/front.h"
+#include "catalogue/catalogue.h"
+#include "tarnwick/console.h"
 #include "platform/narrow.h"
 #include "reports/full_report.h"
 #include "reports/region_report.h"
 #include "bench_support.h"
 #include "files.h"
-#include "tarnwick/tarnwick.h"
+#include "catalogue/catalogue.h"
 #include "texts.h"
 
 namespace {

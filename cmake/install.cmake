@@ -1,7 +1,7 @@
 # What `cmake --install` puts under the prefix (components "runtime" and
-# "development"); the README lists the files. Only the shared library and
-# its one header are installed: the static core and its wider interface
-# stay in the build tree.
+# "development"); the README lists the files: the shared library and its
+# one header, and the C++ API's static library and headers. The internal
+# headers under src/ stay in the build tree.
 include(CMakePackageConfigHelpers)
 
 set(TARNWICK_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/tarnwick)
@@ -38,6 +38,14 @@ if(WIN32)
     return()
 endif()
 
+# The C++ API: its static library in the same CMake package, its headers
+# (every one of include/tarnwick/) and its pkg-config file.
+install(TARGETS tarnwick_spectrum EXPORT tarnwickTargets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/tarnwick
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development
+    FILES_MATCHING PATTERN "*.h" PATTERN "veldorant.h" EXCLUDE)
+
 # The CMake package: relocatable, since every path in it is relative to the
 # file that find_package loads.
 install(EXPORT tarnwickTargets NAMESPACE tarnwick::
@@ -57,7 +65,8 @@ file(RELATIVE_PATH tarnwick_pc_to_prefix
     /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
 string(REGEX REPLACE "/$" "" tarnwick_pc_to_prefix "${tarnwick_pc_to_prefix}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/tarnwick.pc.in ${PROJECT_BINARY_DIR}/package/tarnwick.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/package/tarnwick.pc
+configure_file(${CMAKE_CURRENT_LIST_DIR}/tarnwick-spectrum.pc.in ${PROJECT_BINARY_DIR}/package/tarnwick-spectrum.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/package/tarnwick.pc ${PROJECT_BINARY_DIR}/package/tarnwick-spectrum.pc
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT development)
 
 # The manual page, compressed as manual pages are installed.

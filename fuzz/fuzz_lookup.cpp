@@ -8,8 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "front/front.h"
-#include "tarnwick/tarnwick.h"
+#include "catalogue/catalogue.h"
+#include "tarnwick/console.h"
+#include "catalogue/catalogue.h"
 
 namespace {
 

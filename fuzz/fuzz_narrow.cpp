@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string narrow = copy.text;
     // Valid UTF-8 reads back without a replacement character of its own.
-    if (tarnwick::host::utf8_to_wide(narrow) != expected || narrow.size() > 3 * text.size()) {
+    if (tarnwick::utf8_to_wide(narrow) != expected || narrow.size() > 3 * text.size()) {
         std::abort();
     }
     return 0;

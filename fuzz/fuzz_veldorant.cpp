@@ -10,7 +10,8 @@
 #include <cstring>
 #include <string>
 
-#include "front/front.h"
+#include "catalogue/catalogue.h"
+#include "tarnwick/console.h"
 #include "files.h"
 #include "fuzz_support.h"
 #include "platform/narrow.h"

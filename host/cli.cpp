@@ -1,12 +1,11 @@
 #include "cli.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <span>
-#include <system_error>
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -16,16 +15,11 @@
 #include <unistd.h>
 #endif
 
-#include "chart/run_chart.h"
-#include "front/front.h"
 #include "guide.h"
-#include "query/catalogue_data.h"
-#include "query/value.h"
-#include "reports/full_report.h"
-#include "reports/region_report.h"
-#include "screens/screens.h"
-#include "tarnwick/tarnwick.h"
+#include "run_chart.h"
+#include "tarnwick/spectrum.h"
 #include "tarnwick_version.h"
+#include "value_command.h"
 
 namespace tarnwick::host {
 
@@ -35,9 +29,10 @@ constexpr char version_text[] = TARNWICK_VERSION_TEXT;
 
 constexpr char short_usage[] = "Usage: %s <region_name> [<output_path>]  or  %s <option>...\n";
 
-constexpr char help_text[] =
+constexpr char synopsis[] =
     "Usage: {program} <region_name> [<output_path>]\n"
-    "  or:  {program} --value <value> [<unit>] [--json] [--exact]\n"
+    "  or:  {program} --value <value> [<unit>] [--json] [--exact] [--to <unit>]\n"
+    "  or:  {program} --value - [--json] [--exact] [--to <unit>]\n"
     "  or:  {program} --catalogue [--json] | --details <number|name> [--json]\n"
     "  or:  {program} --chart [--mark <value> [<unit>]] [--svg <path>]\n"
     "  or:  {program} --overview | --all | --convert | --search-wavelength\n"
@@ -45,69 +40,19 @@ constexpr char help_text[] =
     "  or:  {program} --help | --version\n"
     "A reference guide to the electromagnetic spectrum: ten regions from Radio\n"
     "Waves to TeraHertz (THz) Radiation, their ranges, sources and uses.\n"
-    "\n"
-    "  <region_name> [<output_path>]  write the report on the region that the name\n"
-    "                                 resolves to (letter case ignored, a part of a\n"
-    "                                 name will do); default path: the name followed\n"
-    "                                 by .txt; blanks and parentheses become _\n"
-    "  --value <value> [<unit>]       a frequency, wavelength, photon energy or\n"
-    "                                 wavenumber with its unit (500nm, \"13.6 eV\",\n"
-    "                                 2.4 GHz): the value in every quantity and the\n"
-    "                                 regions whose range holds it. Units: Hz, m, eV,\n"
-    "                                 J with an SI prefix f to Y (u for micro),\n"
-    "                                 angstrom, cm-1 (cm^-1, /cm)\n"
-    "      --json                     the answer as one JSON object\n"
-    "      --exact                    exact SI constants instead of the guide's\n"
-    "  --catalogue                    every field of every region as CSV (RFC 4180)\n"
-    "      --json                     as a JSON array instead\n"
-    "  --chart                        draw the ten regions on a logarithmic\n"
-    "                                 frequency axis, with the wavelength and photon\n"
-    "                                 energy axes and the 3 eV ionizing threshold,\n"
-    "                                 as wide as COLUMNS says (80 when unset)\n"
-    "      --mark <value> [<unit>]    mark a value, read as --value reads it, and\n"
-    "                                 flag the regions that hold it\n"
-    "      --svg <path>               write the chart to an SVG file instead\n"
-    "  --details <number|name>        print the page of region 1 to 10, or of the\n"
-    "                                 region that a name resolves to\n"
-    "      --json                     the region as one JSON object\n"
-    "  --overview                     print the summary table of the ten regions\n"
-    "  --all                          print the pages of all ten regions\n"
-    "  --convert                      convert a frequency, wavelength or energy\n"
-    "                                 typed on standard input\n"
-    "  --search-wavelength            list the regions that hold a wavelength typed\n"
-    "                                 on standard input\n"
-    "  --search-frequency             the same for a frequency\n"
-    "  --compare                      compare two regions chosen on standard input\n"
-    "  --export                       write the full report to a file named on\n"
-    "                                 standard input\n"
-    "  --guide                        interactive menu over all of the above\n"
-    "  --usage                        print the usage listing with the region names\n"
-    "  -h, --help                     print this help\n"
-    "  --version                      print the version\n"
-    "  --                             end of options: the next arguments are a\n"
-    "                                 region name and a path\n"
+    "\n";
+
+constexpr char help_end[] =
     "An option's value may also be given as --option=value.\n"
     "\n"
     "Exit status:\n"
     "  0  success\n"
     "  1  a report or file not written; no region matched (--details); no region\n"
-    "     holds the value (--value, which still prints its answer); a write error\n"
-    "     on standard output\n"
+    "     holds the value (--value, which still prints its answer); a write or\n"
+    "     read error on a standard stream\n"
     "  2  the command line or the value could not be understood\n"
     "\n"
     "Report problems on the tarnwick project's issue tracker.\n";
-
-// The help text names the program as it was invoked.
-void print_help(const std::string& program_name)
-{
-    constexpr std::string_view placeholder = "{program}";
-    std::string text = help_text;
-    for (std::size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + program_name.size())) {
-        text.replace(at, placeholder.size(), program_name);
-    }
-    std::fputs(text.c_str(), stdout);
-}
 
 // What an option takes after its name.
 enum class Operand {
@@ -122,36 +67,53 @@ struct Modifier {
     std::string_view name;
     Operand operand;
     const char* operand_wanted;
+    std::string_view shown;  // as the help shows it, with its operand
 };
 
 constexpr Modifier modifiers[] = {
-    {"--json", Operand::none, nullptr},
-    {"--exact", Operand::none, nullptr},
-    {"--mark", Operand::value_and_unit, "a value and its unit"},
-    {"--svg", Operand::one, "a file path"},
+    {"--json", Operand::none, nullptr, "--json"},
+    {"--exact", Operand::none, nullptr, "--exact"},
+    {"--to", Operand::one, "a unit", "--to <unit>"},
+    {"--mark", Operand::value_and_unit, "a value and its unit", "--mark <value> [<unit>]"},
+    {"--svg", Operand::one, "a file path", "--svg <path>"},
+};
+
+// A modifier as one command takes it, with what it does there.
+struct ModifierUse {
+    std::string_view name;
+    std::string_view help;
 };
 
 using Action = int (*)(const Invocation& invocation);
 
 struct Command {
     std::string_view name;
+    std::string_view shown;  // as the help shows it
     Operand operand;
     const char* operand_wanted;
-    std::span<const std::string_view> accepted_modifiers;
+    std::span<const ModifierUse> accepted_modifiers;
     Action action;
+    std::string_view help;  // lines of at most 46 characters
 };
 
 // Each screen reads standard input only as the screen itself does.
-template <void (*screen)()>
+template <void (*screen)(std::FILE*, std::FILE*)>
 int run_screen(const Invocation& /*invocation*/)
 {
-    screen();
+    screen(stdin, stdout);
+    return exit_success;
+}
+
+template <void (*screen)(std::FILE*)>
+int run_output_screen(const Invocation& /*invocation*/)
+{
+    screen(stdout);
     return exit_success;
 }
 
 int usage_only(const Invocation& invocation)
 {
-    print_usage(invocation.program_name.c_str());
+    print_usage(stdout, invocation.program_name.c_str());
     return exit_success;
 }
 
@@ -164,18 +126,17 @@ int print_version(const Invocation& invocation)
 int show_details(const Invocation& invocation)
 {
     const std::string& value = invocation.operands.front();
-    const int index = region_index_of(value);
-    const bool found = index >= 0 && index < NUM_REGIONS;
+    const std::optional<Region> region = resolve_region(value);
     if (invocation.has("--json")) {
-        if (!found) {
-            std::fprintf(stderr, "%s: no region matches '%s'\n", invocation.program_name.c_str(), value.c_str());
+        if (!region) {
+            report_error(invocation.program_name, "no region matches '" + value + "'");
             return exit_failure;
         }
-        std::fputs((region_json(index) + "\n").c_str(), stdout);
+        std::fputs((region_json(*region) + "\n").c_str(), stdout);
         return exit_success;
     }
-    display_region_details(index);
-    return found ? exit_success : exit_failure;
+    display_region_details(stdout, region ? region->number - 1 : -1);
+    return region ? exit_success : exit_failure;
 }
 
 // The CSV's CR LF line ends are bytes: Windows' text mode would add a CR
@@ -205,32 +166,48 @@ int print_catalogue(const Invocation& invocation)
     return exit_success;
 }
 
-int answer_a_value(const Invocation& invocation)
+// The operands of an option that takes a value and its unit, as one text.
+std::string joined(const std::vector<std::string>& operands)
 {
-    std::string query = invocation.operands.front();
-    for (std::size_t i = 1; i < invocation.operands.size(); ++i) {
-        query += " " + invocation.operands[i];
+    std::string text = operands.front();
+    for (std::size_t i = 1; i < operands.size(); ++i) {
+        text += " " + operands[i];
     }
-    const ValueParse parse = parse_value(query);
-    const char* const program = invocation.program_name.c_str();
-    if (!parse.ok) {
-        std::fprintf(stderr, "%s: %s\n", program, parse.error.c_str());
-        return exit_usage;
-    }
-    const Constants constants = invocation.has("--exact") ? Constants::exact : Constants::reference;
-    const ValueAnswer answer = answer_value(query, parse.value, constants);
-    if (!answer.representable) {
-        std::fprintf(stderr, "%s: %s\n", program, out_of_range_text(query).c_str());
-        return exit_usage;
-    }
-    const std::string text = invocation.has("--json") ? value_answer_json(answer) : value_answer_text(answer);
-    std::fputs(text.c_str(), stdout);
-    return answer.regions.empty() ? exit_failure : exit_success;
+    return text;
 }
 
-int export_report(const Invocation& /*invocation*/)
+int answer_a_value(const Invocation& invocation)
 {
-    return export_full_report() == ReportOutcome::written ? exit_success : exit_failure;
+    ValueOptions options;
+    options.json = invocation.has("--json");
+    options.constants = invocation.has("--exact") ? Constants::exact : Constants::reference;
+    for (const std::vector<std::string>& operands : invocation.uses("--to")) {
+        options.to_unit = operands.front();
+    }
+    if (options.to_unit && options.json) {
+        return usage_error(invocation.program_name, "option '--to' does not go with '--json'");
+    }
+    if (options.to_unit && !parse_unit(*options.to_unit)) {
+        return usage_error(invocation.program_name,
+                           "unknown unit '" + *options.to_unit + "' for '--to'; " + std::string(accepted_units_text()));
+    }
+    if (invocation.operands.size() == 1 && invocation.operands.front() == "-") {
+        return answer_lines(invocation.program_name, options);
+    }
+    return answer_one_value(invocation.program_name, joined(invocation.operands), options);
+}
+
+int export_report(const Invocation& invocation)
+{
+    errno = 0;
+    const ReportOutcome outcome = export_full_report(stdin, stdout);
+    if (outcome == ReportOutcome::written) {
+        return exit_success;
+    }
+    if (std::ferror(stdin) != 0) {
+        report_error(invocation.program_name, std::string("read error: ") + std::strerror(errno != 0 ? errno : EIO));
+    }
+    return exit_failure;
 }
 
 int guide(const Invocation& invocation) { return run_guide(invocation.program_name); }
@@ -241,10 +218,7 @@ int draw_chart(const Invocation& invocation)
 {
     std::optional<std::string> mark;
     for (const std::vector<std::string>& operands : invocation.uses("--mark")) {
-        mark = operands.front();
-        for (std::size_t i = 1; i < operands.size(); ++i) {
-            *mark += " " + operands[i];
-        }
+        mark = joined(operands);
     }
     std::optional<std::string> svg_path;
     for (const std::vector<std::string>& operands : invocation.uses("--svg")) {
@@ -253,28 +227,110 @@ int draw_chart(const Invocation& invocation)
     return run_chart(invocation.program_name, mark, svg_path);
 }
 
-constexpr std::string_view json_only[] = {"--json"};
-constexpr std::string_view value_modifiers[] = {"--json", "--exact"};
-constexpr std::string_view chart_modifiers[] = {"--mark", "--svg"};
-
-// Every option but help. A new command is one row here (and its lines in
-// the help text); its modifiers go in the table above.
-constexpr Command commands[] = {
-    {"--usage", Operand::none, nullptr, {}, usage_only},
-    {"--version", Operand::none, nullptr, {}, print_version},
-    {"--overview", Operand::none, nullptr, {}, run_screen<display_overview>},
-    {"--details", Operand::one, "a region number or name", json_only, show_details},
-    {"--all", Operand::none, nullptr, {}, run_screen<display_all_regions>},
-    {"--convert", Operand::none, nullptr, {}, run_screen<unit_converter_menu>},
-    {"--search-wavelength", Operand::none, nullptr, {}, run_screen<search_by_wavelength>},
-    {"--search-frequency", Operand::none, nullptr, {}, run_screen<search_by_frequency>},
-    {"--compare", Operand::none, nullptr, {}, run_screen<compare_regions>},
-    {"--export", Operand::none, nullptr, {}, export_report},
-    {"--guide", Operand::none, nullptr, {}, guide},
-    {"--value", Operand::value_and_unit, "a value and its unit", value_modifiers, answer_a_value},
-    {"--catalogue", Operand::none, nullptr, json_only, print_catalogue},
-    {"--chart", Operand::none, nullptr, chart_modifiers, draw_chart},
+constexpr ModifierUse value_modifiers[] = {
+    {"--json", "the answer as one JSON object (with -, one\nline of JSON for each value)"},
+    {"--exact", "exact SI constants instead of the guide's"},
+    {"--to", "only the value in that unit (any unit above,\nof any quantity), with the fewest digits that\nread back to the same figure"},
 };
+constexpr ModifierUse catalogue_modifiers[] = {{"--json", "as a JSON array instead"}};
+constexpr ModifierUse chart_modifiers[] = {
+    {"--mark", "mark a value, read as --value reads it, and\nflag the regions that hold it"},
+    {"--svg", "write the chart to an SVG file instead"},
+};
+constexpr ModifierUse details_modifiers[] = {{"--json", "the region as one JSON object"}};
+
+// Every option but help, in the order the help lists them. A new command is
+// one row here; its modifiers go in the tables above.
+constexpr Command commands[] = {
+    {"--value", "--value <value> [<unit>]", Operand::value_and_unit, "a value and its unit", value_modifiers,
+     answer_a_value,
+     "a frequency, wavelength, photon energy or\nwavenumber with its unit (500nm, \"13.6 eV\",\n"
+     "2.4 GHz): the value in every quantity and the\nregions whose frequency range holds it. Units:\n"
+     "Hz, m, eV, J with an SI prefix f to Y (u for\nmicro), angstrom, cm-1 (cm^-1, /cm). A value\n"
+     "of - reads one value per line from standard\ninput and answers each in turn"},
+    {"--catalogue", "--catalogue", Operand::none, nullptr, catalogue_modifiers, print_catalogue,
+     "every field of every region as CSV (RFC 4180)"},
+    {"--chart", "--chart", Operand::none, nullptr, chart_modifiers, draw_chart,
+     "draw the ten regions on a logarithmic\nfrequency axis, with the wavelength and photon\n"
+     "energy axes and the 3 eV ionizing threshold,\nas wide as COLUMNS or the terminal (80 when\nneither says)"},
+    {"--details", "--details <number|name>", Operand::one, "a region number or name", details_modifiers, show_details,
+     "print the page of region 1 to 10, or of the\nregion that a name resolves to"},
+    {"--overview", "--overview", Operand::none, nullptr, {}, run_output_screen<display_overview>,
+     "print the summary table of the ten regions"},
+    {"--all", "--all", Operand::none, nullptr, {}, run_output_screen<display_all_regions>,
+     "print the pages of all ten regions"},
+    {"--convert", "--convert", Operand::none, nullptr, {}, run_screen<unit_converter_menu>,
+     "convert a frequency, wavelength or energy\ntyped on standard input"},
+    {"--search-wavelength", "--search-wavelength", Operand::none, nullptr, {}, run_screen<search_by_wavelength>,
+     "list the regions that hold a wavelength typed\non standard input"},
+    {"--search-frequency", "--search-frequency", Operand::none, nullptr, {}, run_screen<search_by_frequency>,
+     "the same for a frequency"},
+    {"--compare", "--compare", Operand::none, nullptr, {}, run_screen<compare_regions>,
+     "compare two regions chosen on standard input"},
+    {"--export", "--export", Operand::none, nullptr, {}, export_report,
+     "write the full report to a file named on\nstandard input"},
+    {"--guide", "--guide", Operand::none, nullptr, {}, guide, "interactive menu over all of the above"},
+    {"--usage", "--usage", Operand::none, nullptr, {}, usage_only, "print the usage listing with the region names"},
+    // Read before the table (help is shown whatever else was typed); listed
+    // here for the help's own line.
+    {"--help", "-h, --help", Operand::none, nullptr, {}, nullptr, "print this help"},
+    {"--version", "--version", Operand::none, nullptr, {}, print_version, "print the version"},
+};
+
+// Rows of the help that are no command of the table.
+struct HelpRow {
+    std::string_view shown;
+    std::string_view help;
+};
+constexpr HelpRow report_row = {
+    "<region_name> [<output_path>]",
+    "write the report on the region that the name\nresolves to (letter case ignored, a part of a\n"
+    "name will do); default path: the name followed\nby .txt; blanks and parentheses become _"};
+constexpr HelpRow end_row = {"--", "end of options: the next arguments are a\nregion name and a path"};
+
+// "  <shown>" padded to the help column, then the help's lines, the later
+// ones indented to that column.
+void append_help_row(std::string& text, std::string_view indent, std::string_view shown, std::string_view help)
+{
+    constexpr std::size_t help_column = 33;
+    std::string left = std::string(indent) + std::string(shown);
+    left.resize(std::max(help_column, left.size() + 1), ' ');
+    text += left;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = help.find('\n', start);
+        text += help.substr(start, end - start);
+        text += '\n';
+        if (end == std::string_view::npos) {
+            break;
+        }
+        text += std::string(help_column, ' ');
+        start = end + 1;
+    }
+}
+
+const Modifier* find_modifier(std::string_view name);
+
+std::string help_text(const std::string& program_name)
+{
+    std::string text = synopsis;
+    append_help_row(text, "  ", report_row.shown, report_row.help);
+    for (const Command& command : commands) {
+        append_help_row(text, "  ", command.shown, command.help);
+        for (const ModifierUse& use : command.accepted_modifiers) {
+            append_help_row(text, "      ", find_modifier(use.name)->shown, use.help);
+        }
+    }
+    append_help_row(text, "  ", end_row.shown, end_row.help);
+    text += help_end;
+    // The help names the program as it was invoked.
+    constexpr std::string_view placeholder = "{program}";
+    for (std::size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + program_name.size())) {
+        text.replace(at, placeholder.size(), program_name);
+    }
+    return text;
+}
 
 template <typename Entry, std::size_t count>
 const Entry* find_by_name(const Entry (&table)[count], std::string_view name)
@@ -287,12 +343,14 @@ const Entry* find_by_name(const Entry (&table)[count], std::string_view name)
     return nullptr;
 }
 
+const Modifier* find_modifier(std::string_view name) { return find_by_name(modifiers, name); }
+
 bool is_option(std::string_view argument) { return argument.size() > 1 && argument.front() == '-'; }
 
 bool accepts(const Command& command, std::string_view modifier)
 {
-    for (const std::string_view accepted : command.accepted_modifiers) {
-        if (accepted == modifier) {
+    for (const ModifierUse& accepted : command.accepted_modifiers) {
+        if (accepted.name == modifier) {
             return true;
         }
     }
@@ -341,7 +399,8 @@ bool take_operands(Reading& reading, std::string_view name, const char* inline_v
         reading.error = "option '" + std::string(name) + "' needs " + operand_wanted;
         return false;
     }
-    if (operand == Operand::value_and_unit && reading.next < reading.arguments.size() &&
+    // "-" alone is standard input, never followed by a unit.
+    if (operand == Operand::value_and_unit && operands.back() != "-" && reading.next < reading.arguments.size() &&
         !is_option(reading.arguments[reading.next])) {
         operands.push_back(reading.arguments[reading.next++]);
     }
@@ -383,7 +442,7 @@ int run_command_line(const std::vector<std::string>& arguments, const std::strin
                 return usage_error(program_name, "option '--help' takes no value");
             }
             // Help is shown whatever else was typed.
-            print_help(program_name);
+            std::fputs(help_text(program_name).c_str(), stdout);
             return exit_success;
         }
         if (const Command* const found = find_by_name(commands, name)) {
@@ -402,7 +461,7 @@ int run_command_line(const std::vector<std::string>& arguments, const std::strin
             command = found;
             continue;
         }
-        if (const Modifier* const modifier = find_by_name(modifiers, name)) {
+        if (const Modifier* const modifier = find_modifier(name)) {
             std::vector<std::string> operands;
             if (!take_operands(reading, modifier->name, inline_value, modifier->operand, modifier->operand_wanted,
                                operands)) {
@@ -427,8 +486,10 @@ int run_command_line(const std::vector<std::string>& arguments, const std::strin
         return command->action(invocation);
     }
     if (positional.empty()) {
-        std::fprintf(stderr, short_usage, program_name.c_str(), program_name.c_str());
-        std::fprintf(stderr, "Try '%s --help' for more information.\n", program_name.c_str());
+        std::fflush(stdout);
+        const std::string shown = escape_controls(program_name);
+        std::fprintf(stderr, short_usage, shown.c_str(), shown.c_str());
+        std::fprintf(stderr, "Try '%s --help' for more information.\n", shown.c_str());
         return exit_usage;
     }
     if (positional.size() > 2) {
@@ -474,7 +535,7 @@ int finish_standard_output(const std::string& program_name, int status)
         reason = EIO;
     }
     if (reason != EPIPE) {
-        std::fprintf(stderr, "%s: write error: %s\n", program_name.c_str(), std::strerror(reason));
+        report_error(program_name, std::string("write error: ") + std::strerror(reason));
     }
     return exit_failure;
 }
@@ -502,10 +563,17 @@ std::vector<std::vector<std::string>> Invocation::uses(std::string_view modifier
     return found;
 }
 
+void report_error(const std::string& program_name, std::string_view message)
+{
+    std::fflush(stdout);
+    const std::string line = escape_controls(program_name) + ": " + escape_controls(message) + "\n";
+    std::fputs(line.c_str(), stderr);
+}
+
 int usage_error(const std::string& program_name, const std::string& message)
 {
-    std::fprintf(stderr, "%s: %s\n", program_name.c_str(), message.c_str());
-    std::fprintf(stderr, "Try '%s --help' for more information.\n", program_name.c_str());
+    report_error(program_name, message);
+    std::fprintf(stderr, "Try '%s --help' for more information.\n", escape_controls(program_name).c_str());
     return exit_usage;
 }
 
@@ -513,20 +581,6 @@ std::string program_name_of(const std::string& invoked_path)
 {
     const std::size_t slash = invoked_path.find_last_of("/\\");
     return slash == std::string::npos ? invoked_path : invoked_path.substr(slash + 1);
-}
-
-int region_index_of(const std::string& value)
-{
-    int number = 0;
-    const char* const end = value.data() + value.size();
-    const auto [stop, error] = std::from_chars(value.data(), end, number);
-    if (stop != end || value.empty()) {
-        return find_region_by_name(value.c_str());
-    }
-    if (error != std::errc{}) {
-        return -1;
-    }
-    return number >= 1 && number <= NUM_REGIONS ? number - 1 : -1;
 }
 
 int write_report(const std::string& program_name, const std::string& region_name, const std::string& output_path)
@@ -540,11 +594,7 @@ int write_report(const std::string& program_name, const std::string& region_name
         return exit_success;
     }
     if ((outcome == ReportOutcome::open_failed || outcome == ReportOutcome::write_failed) && reason != 0) {
-        std::string shown_path = output_path;
-        rewrite_report_path(shown_path.data());
-        std::fflush(stdout);
-        std::fprintf(stderr, "%s: cannot write '%s': %s\n", program_name.c_str(), shown_path.c_str(),
-                     std::strerror(reason));
+        report_error(program_name, "cannot write '" + report_path_for(output_path) + "': " + std::strerror(reason));
     }
     return exit_failure;
 }
@@ -556,6 +606,7 @@ int run(const std::vector<std::string>& arguments)
     hold_closed_standard_output();
     // A run in the same process as an earlier one starts with a clean slate.
     std::clearerr(stdout);
+    std::clearerr(stdin);
     const int status = run_command_line(arguments, program_name);
     return finish_standard_output(program_name, status);
 }

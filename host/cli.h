@@ -1,4 +1,5 @@
-// The tarnwick command line, callable in-process for tests.
+// The tarnwick command line, callable in-process for tests: arguments in,
+// library calls, output and exit status out.
 #ifndef TARNWICK_HOST_CLI_H
 #define TARNWICK_HOST_CLI_H
 
@@ -6,8 +7,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "tarnwick/veldorant.h"
 
 namespace tarnwick::host {
 
@@ -35,22 +34,16 @@ struct Invocation {
     std::vector<std::vector<std::string>> uses(std::string_view modifier) const;
 };
 
-// Prints "<program>: <message>" and the hint to --help on standard error;
-// returns exit_usage.
+// Prints "<program>: <message>" on standard error, after whatever standard
+// output holds, with control characters of the message escaped so that
+// nothing typed can add a line or drive the terminal.
+void report_error(const std::string& program_name, std::string_view message);
+
+// report_error, then the hint to --help; returns exit_usage.
 int usage_error(const std::string& program_name, const std::string& message);
 
 // The program name as printed: the invoked path without its directories.
 std::string program_name_of(const std::string& invoked_path);
-
-// The library's wide strings: UTF-16 in char16_t, or in wchar_t on Windows.
-using WideString = std::basic_string<veldorant_char>;
-
-// UTF-8 to UTF-16; invalid bytes become U+FFFD.
-WideString utf8_to_wide(const std::string& text);
-
-// A whole number 1..10 picks region n (index n - 1), any other whole number
-// gives -1; any other text is a region name looked up as the report does.
-int region_index_of(const std::string& value);
 
 // The library's region report, as `tarnwick <name> [<path>]` writes it: its
 // twelve lines on standard output; the reason for a failure is added on

@@ -13,9 +13,7 @@
 #endif
 
 #include "cli.h"
-#include "reports/full_report.h"
-#include "screens/screens.h"
-#include "tarnwick/tarnwick.h"
+#include "tarnwick/spectrum.h"
 
 namespace tarnwick::host {
 
@@ -149,21 +147,15 @@ int rows_of(const std::string& text, int columns)
 // collected to be measured and then shown; after a screen taller than the
 // window, the guide waits for Enter so that the menu does not push it out
 // of sight.
-void show_screen(const std::function<void()>& screen)
+void show_screen(const std::function<void(std::FILE*)>& screen)
 {
     int columns = 0;
     const int rows = terminal_rows(columns);
 #if !defined(_WIN32)
     if (rows > 0) {
-        std::fflush(stdout);
         std::FILE* const collected = std::tmpfile();
-        const int terminal = collected != nullptr ? dup(STDOUT_FILENO) : -1;
-        if (terminal >= 0) {
-            dup2(fileno(collected), STDOUT_FILENO);
-            screen();
-            std::fflush(stdout);
-            dup2(terminal, STDOUT_FILENO);
-            close(terminal);
+        if (collected != nullptr) {
+            screen(collected);
             std::rewind(collected);
             std::string text;
             char buffer[4096];
@@ -180,21 +172,19 @@ void show_screen(const std::function<void()>& screen)
             }
             return;
         }
-        if (collected != nullptr) {
-            std::fclose(collected);
-        }
     }
 #endif
     static_cast<void>(rows);
-    screen();
+    screen(stdout);
 }
 
 void show_one_region()
 {
-    std::printf("Enter region number (1-%d) or name: ", NUM_REGIONS);
+    std::printf("Enter region number (1-%d) or name: ", region_count);
     std::string answer;
-    const int index = read_nonempty_answer(answer) ? region_index_of(answer) : -1;
-    show_screen([index] { display_region_details(index); });
+    const std::optional<Region> region = read_nonempty_answer(answer) ? resolve_region(answer) : std::nullopt;
+    const int index = region ? region->number - 1 : -1;
+    show_screen([index](std::FILE* out) { display_region_details(out, index); });
 }
 
 void write_one_report(const std::string& program_name)
@@ -232,31 +222,31 @@ int run_guide(const std::string& program_name)
         case choice_exit:
             return exit_success;
         case choice_overview:
-            show_screen(display_overview);
+            show_screen([](std::FILE* out) { display_overview(out); });
             break;
         case choice_details:
             show_one_region();
             break;
         case choice_all_regions:
-            show_screen(display_all_regions);
+            show_screen([](std::FILE* out) { display_all_regions(out); });
             break;
         case choice_converter:
-            unit_converter_menu();
+            unit_converter_menu(stdin, stdout);
             break;
         case choice_search_wavelength:
-            search_by_wavelength();
+            search_by_wavelength(stdin, stdout);
             break;
         case choice_search_frequency:
-            search_by_frequency();
+            search_by_frequency(stdin, stdout);
             break;
         case choice_compare:
-            compare_regions();
+            compare_regions(stdin, stdout);
             break;
         case choice_export:
-            export_full_report();
+            export_full_report(stdin, stdout);
             break;
         case choice_usage:
-            show_screen([&] { print_usage(program_name.c_str()); });
+            show_screen([&](std::FILE* out) { print_usage(out, program_name.c_str()); });
             break;
         case choice_report:
             write_one_report(program_name);

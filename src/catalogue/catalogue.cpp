@@ -1,4 +1,4 @@
-#include "tarnwick/tarnwick.h"
+#include "catalogue/catalogue.h"
 
 namespace tarnwick {
 

@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "catalogue/guide_texts.h"
+#include "text/guide_texts.h"
 #include "front/banner.h"
 
 namespace tarnwick {

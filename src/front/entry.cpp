@@ -1,8 +1,10 @@
 #include <cstdio>
 
 #include "front/banner.h"
-#include "front/front.h"
+#include "catalogue/catalogue.h"
+#include "tarnwick/console.h"
 #include "platform/narrow.h"
+#include "reports/region_report.h"
 
 namespace tarnwick {
 

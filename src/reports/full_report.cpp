@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "catalogue/guide_texts.h"
-#include "catalogue/number_text.h"
+#include "text/guide_texts.h"
+#include "text/number_text.h"
 #include "reports/full_report.h"
 #include "reports/region_page.h"
 #include "reports/report_file.h"
-#include "tarnwick/tarnwick.h"
+#include "catalogue/catalogue.h"
 
 namespace tarnwick {
 
@@ -37,10 +37,8 @@ void write_overview_table(TextBuffer& out)
 
 void write_region_sections(TextBuffer& out)
 {
-    // Each page gathers its own text for the same stream.
-    out.flush();
     for (int index = 0; index < NUM_REGIONS; ++index) {
-        write_region_page(out.stream(), index);
+        write_region_page(out, index);
     }
 }
 
@@ -131,32 +129,32 @@ void write_summaries(TextBuffer& out)
 
 // After a name of the read's full length: true when white space or the end
 // of input follows, so that the name was read whole.
-bool name_ends_here()
+bool name_ends_here(std::FILE* in)
 {
-    const int next = std::getchar();
+    const int next = std::getc(in);
     if (next == EOF) {
         return true;
     }
-    std::ungetc(next, stdin);
+    std::ungetc(next, in);
     return std::isspace(next) != 0;
 }
 
-void discard_rest_of_line()
+void discard_rest_of_line(std::FILE* in)
 {
-    for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) {
+    for (int c = std::getc(in); c != EOF && c != '\n'; c = std::getc(in)) {
     }
 }
 
 }  // namespace
 
-ReportOutcome export_full_report()
+ReportOutcome export_full_report(std::FILE* in, std::FILE* out)
 {
-    std::printf("\n");
-    std::printf("Enter filename for export (default: EM_Spectrum_Report.txt): ");
+    std::fprintf(out, "\n");
+    std::fprintf(out, "Enter filename for export (default: EM_Spectrum_Report.txt): ");
     char file_name[256] = "";
     // Only the end of input (or a failing stream) can leave the name unread;
     // blank lines are skipped by the read itself.
-    if (std::scanf("%255s", file_name) != 1) {
+    if (std::fscanf(in, "%255s", file_name) != 1) {
         file_name[0] = '\0';
     }
     if (file_name[0] == '\0') {
@@ -164,34 +162,36 @@ ReportOutcome export_full_report()
     }
     // A longer name would be cut to another file's name: it is refused,
     // and the rest of its line goes with it.
-    if (std::strlen(file_name) == sizeof file_name - 1 && !name_ends_here()) {
-        discard_rest_of_line();
-        print_result_line("Error: Could not create file '", file_name, "...'\n");
+    if (std::strlen(file_name) == sizeof file_name - 1 && !name_ends_here(in)) {
+        discard_rest_of_line(in);
+        print_result_line(out, "Error: Could not create file '", file_name, "...'\n");
         return ReportOutcome::open_failed;
     }
 
     ReportOutput output;
     if (!open_report_output(output, file_name)) {
-        print_result_line("Error: Could not create file '", file_name, "'\n");
+        print_result_line(out, "Error: Could not create file '", file_name, "'\n");
         return ReportOutcome::open_failed;
     }
     {
-        TextBuffer out(output.file);
-        out.put(banner_body);
-        write_overview_table(out);
-        write_region_sections(out);
-        write_spectrum_chart(out);
-        write_ionization_table(out);
-        write_conversion_formulas(out);
-        write_summaries(out);
+        TextBuffer report(output.file);
+        report.put(banner_body);
+        write_overview_table(report);
+        write_region_sections(report);
+        write_spectrum_chart(report);
+        write_ionization_table(report);
+        write_conversion_formulas(report);
+        write_summaries(report);
     }
     if (!finish_report_output(output)) {
-        print_result_line("Error: Could not write file '", file_name, "'\n");
+        print_result_line(out, "Error: Could not write file '", file_name, "'\n");
         return ReportOutcome::write_failed;
     }
-    std::printf("\n");
-    print_result_line("Report successfully exported to '", file_name, "'\n");
+    std::fprintf(out, "\n");
+    print_result_line(out, "Report successfully exported to '", file_name, "'\n");
     return ReportOutcome::written;
 }
+
+ReportOutcome export_full_report() { return export_full_report(stdin, stdout); }
 
 }  // namespace tarnwick

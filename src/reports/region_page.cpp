@@ -1,14 +1,14 @@
 #include "reports/region_page.h"
 
-#include "catalogue/guide_texts.h"
-#include "catalogue/number_text.h"
-#include "tarnwick/tarnwick.h"
+#include "text/guide_texts.h"
+#include "text/number_text.h"
+#include "catalogue/catalogue.h"
+#include "tarnwick/reports.h"
 
 namespace tarnwick {
 
-void write_region_page(std::FILE* stream, int index)
+void write_region_page(TextBuffer& out, int index)
 {
-    TextBuffer out(stream);
     const EMRegion& region = em_regions[index];
     out.put("\n");
     out.put(rule_line);
@@ -44,6 +44,16 @@ void write_region_page(std::FILE* stream, int index)
     out.put("PENETRATION:\n");
     out.put({region.penetration, "\n"});
     out.put("\n");
+}
+
+std::string region_page_text(const Region& region)
+{
+    std::string text;
+    if (region.number >= 1 && region.number <= NUM_REGIONS) {
+        TextBuffer out(text);
+        write_region_page(out, region.number - 1);
+    }
+    return text;
 }
 
 }  // namespace tarnwick

@@ -3,12 +3,12 @@
 #ifndef TARNWICK_REPORTS_REGION_PAGE_H
 #define TARNWICK_REPORTS_REGION_PAGE_H
 
-#include <cstdio>
+#include "text/number_text.h"
 
 namespace tarnwick {
 
 // index must be a valid region index (0..NUM_REGIONS-1).
-void write_region_page(std::FILE* out, int index);
+void write_region_page(TextBuffer& out, int index);
 
 }  // namespace tarnwick
 

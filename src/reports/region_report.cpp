@@ -1,18 +1,21 @@
+#include <cerrno>
 #include <cstdio>
+#include <string>
 
-#include "catalogue/guide_texts.h"
-#include "catalogue/number_text.h"
+#include "text/guide_texts.h"
+#include "text/number_text.h"
 #include "reports/region_report.h"
+#include "tarnwick/console.h"
+#include "tarnwick/reports.h"
 #include "reports/report_file.h"
-#include "tarnwick/tarnwick.h"
+#include "catalogue/catalogue.h"
 
 namespace tarnwick {
 
 namespace {
 
-void write_report_body(std::FILE* file, int index)
+void write_report_body(TextBuffer& out, int index)
 {
-    TextBuffer out(file);
     const EMRegion& region = em_regions[index];
     out.put(rule_line);
     out.put("      ELECTROMAGNETIC SPECTRUM - DETAILED REGION REPORT\n");
@@ -139,16 +142,52 @@ ReportOutcome write_region_report(char* path, int index)
     rewrite_report_path(path);
     ReportOutput output;
     if (!open_report_output(output, path)) {
-        print_result_line("Error: Could not create file '", path, "'\n");
+        print_result_line(stdout, "Error: Could not create file '", path, "'\n");
         return ReportOutcome::open_failed;
     }
-    write_report_body(output.file, index);
+    {
+        TextBuffer body(output.file);
+        write_report_body(body, index);
+    }
     if (!finish_report_output(output)) {
-        print_result_line("Error: Could not write file '", path, "'\n");
+        print_result_line(stdout, "Error: Could not write file '", path, "'\n");
         return ReportOutcome::write_failed;
     }
-    print_result_line("Report successfully created: ", path, "\n");
+    print_result_line(stdout, "Report successfully created: ", path, "\n");
     return ReportOutcome::written;
+}
+
+std::string region_report_text(const Region& region)
+{
+    std::string text;
+    if (region.number >= 1 && region.number <= NUM_REGIONS) {
+        TextBuffer out(text);
+        write_report_body(out, region.number - 1);
+    }
+    return text;
+}
+
+std::string report_path_for(std::string_view path)
+{
+    std::string rewritten(path);
+    rewrite_report_path(rewritten.data());
+    return rewritten;
+}
+
+ReportStatus write_region_report_file(int index, const char* path)
+{
+    ReportOutput output;
+    if (!open_report_output(output, path)) {
+        return {ReportStatus::io_error, errno};
+    }
+    {
+        TextBuffer body(output.file);
+        write_report_body(body, index);
+    }
+    if (!finish_report_output(output)) {
+        return {ReportStatus::io_error, errno};
+    }
+    return {ReportStatus::written, 0};
 }
 
 }  // namespace tarnwick

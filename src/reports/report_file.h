@@ -17,12 +17,12 @@ inline bool is_control_character(char c)
     return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
 }
 
-// Prints before, path and after as one line on standard output, in one call
+// Prints before, path and after as one line on out, in one call
 // so that lines of concurrent calls never interleave. Control characters of
 // the path (C0 and DEL) are shown escaped, \n, \r, \t or \x1b, so that a
 // path can neither add a line nor drive the terminal; every other byte is
 // printed as it is.
-inline void print_result_line(const char* before, const char* path, const char* after)
+inline void print_result_line(std::FILE* stream, const char* before, const char* path, const char* after)
 {
     std::size_t length = 0;
     bool has_control = false;
@@ -30,17 +30,17 @@ inline void print_result_line(const char* before, const char* path, const char* 
         has_control = has_control || is_control_character(path[length]);
     }
     if (!has_control) {
-        std::printf("%s%s%s", before, path, after);
+        std::fprintf(stream, "%s%s%s", before, path, after);
         return;
     }
     const std::unique_ptr<char[]> shown(new (std::nothrow) char[length * 4 + 1]);
     if (!shown) {
         // Too little memory even for that: the line in pieces, escaped all the same.
-        std::fputs(before, stdout);
+        std::fputs(before, stream);
         for (const char* c = path; *c != '\0'; ++c) {
-            std::printf(is_control_character(*c) ? "\\x%02x" : "%c", static_cast<unsigned char>(*c));
+            std::fprintf(stream, is_control_character(*c) ? "\\x%02x" : "%c", static_cast<unsigned char>(*c));
         }
-        std::fputs(after, stdout);
+        std::fputs(after, stream);
         return;
     }
     char* out = shown.get();
@@ -65,7 +65,7 @@ inline void print_result_line(const char* before, const char* path, const char* 
         }
     }
     *out = '\0';
-    std::printf("%s%s%s", before, shown.get(), after);
+    std::fprintf(stream, "%s%s%s", before, shown.get(), after);
 }
 
 }  // namespace tarnwick

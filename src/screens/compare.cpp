@@ -1,20 +1,20 @@
 #include <cstdio>
 
-#include "catalogue/guide_texts.h"
-#include "catalogue/number_text.h"
+#include "text/guide_texts.h"
+#include "text/number_text.h"
 #include "screens/input.h"
 #include "screens/screens.h"
-#include "tarnwick/tarnwick.h"
+#include "catalogue/catalogue.h"
 
 namespace tarnwick {
 
 namespace {
 
 // A selection that could not be read stays 0, outside the valid range.
-int read_selection()
+int read_selection(std::FILE* in)
 {
     int selection = 0;
-    if (read_int(selection) != ReadResult::value) {
+    if (read_int(in, selection) != ReadResult::value) {
         return 0;
     }
     return selection;
@@ -28,35 +28,35 @@ const char* ionizing_text(const EMRegion& region) { return is_ionizing(region) ?
 
 }  // namespace
 
-void compare_regions()
+void compare_regions(std::FILE* in, std::FILE* out)
 {
-    std::printf("\n");
-    std::printf("--- REGION COMPARISON ---\n");
-    std::printf("Available regions:\n");
+    std::fprintf(out, "\n");
+    std::fprintf(out, "--- REGION COMPARISON ---\n");
+    std::fprintf(out, "Available regions:\n");
     for (int index = 0; index < NUM_REGIONS; ++index) {
-        write_text(stdout, {integer_text(index + 1), ". ", em_regions[index].name, "\n"});
+        write_text(out, {integer_text(index + 1), ". ", em_regions[index].name, "\n"});
     }
-    std::printf("\n");
-    write_text(stdout, {"Select first region (1-", integer_text(NUM_REGIONS), "): "});
-    const int first = read_selection();
-    write_text(stdout, {"Select second region (1-", integer_text(NUM_REGIONS), "): "});
-    const int second = read_selection();
+    std::fprintf(out, "\n");
+    write_text(out, {"Select first region (1-", integer_text(NUM_REGIONS), "): "});
+    const int first = read_selection(in);
+    write_text(out, {"Select second region (1-", integer_text(NUM_REGIONS), "): "});
+    const int second = read_selection(in);
     if (!is_valid_selection(first) || !is_valid_selection(second)) {
-        std::printf("Invalid selection.\n");
+        std::fprintf(out, "Invalid selection.\n");
         return;
     }
     const EMRegion& left = em_regions[first - 1];
     const EMRegion& right = em_regions[second - 1];
-    std::printf("\n");
-    std::printf("COMPARISON: %s vs %s\n", left.name, right.name);
-    std::fputs(rule_line, stdout);
-    std::printf("%-25s | %-40s | %-40s\n", "Property", left.name, right.name);
-    std::printf("%-25s | %-40s | %-40s\n", "---------", "----", "----");
-    std::printf("%-25s | %s Hz        | %s Hz\n", "Min Frequency", scientific_text(left.freq_min, 3).chars,
+    std::fprintf(out, "\n");
+    std::fprintf(out, "COMPARISON: %s vs %s\n", left.name, right.name);
+    std::fputs(rule_line, out);
+    std::fprintf(out, "%-25s | %-40s | %-40s\n", "Property", left.name, right.name);
+    std::fprintf(out, "%-25s | %-40s | %-40s\n", "---------", "----", "----");
+    std::fprintf(out, "%-25s | %s Hz        | %s Hz\n", "Min Frequency", scientific_text(left.freq_min, 3).chars,
                 scientific_text(right.freq_min, 3).chars);
-    std::printf("%-25s | %s eV         | %s eV\n", "Min Energy", scientific_text(left.energy_min, 3).chars,
+    std::fprintf(out, "%-25s | %s eV         | %s eV\n", "Min Energy", scientific_text(left.energy_min, 3).chars,
                 scientific_text(right.energy_min, 3).chars);
-    std::printf("%-25s | %-40s | %-40s\n", "Ionizing?", ionizing_text(left), ionizing_text(right));
+    std::fprintf(out, "%-25s | %-40s | %-40s\n", "Ionizing?", ionizing_text(left), ionizing_text(right));
 }
 
 }  // namespace tarnwick

@@ -1,25 +1,27 @@
 #include <cstdio>
 
 #include "reports/region_page.h"
+#include "text/number_text.h"
 #include "screens/screens.h"
-#include "tarnwick/tarnwick.h"
+#include "catalogue/catalogue.h"
 
 namespace tarnwick {
 
-void display_region_details(int index)
+void display_region_details(std::FILE* out, int index)
 {
     if (index < 0 || index > NUM_REGIONS - 1) {
-        std::printf("Invalid region index.\n");
+        std::fprintf(out, "Invalid region index.\n");
         return;
     }
-    write_region_page(stdout, index);
+    TextBuffer page(out);
+    write_region_page(page, index);
 }
 
-void display_all_regions()
+void display_all_regions(std::FILE* out)
 {
     for (int index = 0; index < NUM_REGIONS; ++index) {
-        display_region_details(index);
-        std::printf("\n");
+        display_region_details(out, index);
+        std::fprintf(out, "\n");
     }
 }
 

@@ -105,11 +105,11 @@ bool convert(std::string_view text, bool hexadecimal, double& magnitude)
     return true;
 }
 
-ReadResult after_failed_read(int count)
+ReadResult after_failed_read(std::FILE* in, int count)
 {
     int c = 0;
     do {
-        c = std::getchar();
+        c = std::getc(in);
     } while (c != '\n' && c != EOF);
     return count == EOF ? ReadResult::end_of_input : ReadResult::not_a_number;
 }
@@ -234,16 +234,16 @@ int scan_double(std::FILE* in, double& value)
     return 1;
 }
 
-ReadResult read_int(int& value)
+ReadResult read_int(std::FILE* in, int& value)
 {
-    const int count = scan_int(stdin, value);
-    return count == 1 ? ReadResult::value : after_failed_read(count);
+    const int count = scan_int(in, value);
+    return count == 1 ? ReadResult::value : after_failed_read(in, count);
 }
 
-ReadResult read_double(double& value)
+ReadResult read_double(std::FILE* in, double& value)
 {
-    const int count = scan_double(stdin, value);
-    return count == 1 ? ReadResult::value : after_failed_read(count);
+    const int count = scan_double(in, value);
+    return count == 1 ? ReadResult::value : after_failed_read(in, count);
 }
 
 }  // namespace tarnwick

@@ -1,4 +1,4 @@
-// Formatted reads of one number from standard input for the screens.
+// Formatted reads of one number from a screen's input.
 #ifndef TARNWICK_SCREENS_INPUT_H
 #define TARNWICK_SCREENS_INPUT_H
 
@@ -9,7 +9,7 @@ namespace tarnwick {
 enum class ReadResult {
     value,         // the number was read and stored
     not_a_number,  // the input held something else; its line was discarded
-    end_of_input,  // standard input ended or failed before a number
+    end_of_input,  // the input ended or failed before a number
 };
 
 // Each reads as scanf's "%d" or "%lf" reads in the "C" locale, whatever the
@@ -19,8 +19,8 @@ enum class ReadResult {
 // again does not meet the same bad token forever; `value` is then left
 // unchanged. A whole number outside the range of int is not taken for
 // another one: it counts as no number.
-ReadResult read_int(int& value);
-ReadResult read_double(double& value);
+ReadResult read_int(std::FILE* in, int& value);
+ReadResult read_double(std::FILE* in, double& value);
 
 // The reads themselves, on any stream, with scanf's count: 1 for a number
 // (stored in value), 0 when the input holds something else (value is left

@@ -1,9 +1,9 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "catalogue/number_text.h"
+#include "text/number_text.h"
 #include "screens/screens.h"
-#include "tarnwick/tarnwick.h"
+#include "catalogue/catalogue.h"
 
 namespace tarnwick {
 
@@ -27,12 +27,12 @@ void format_wavelength_cell(char (&cell)[cell_size], const EMRegion& region)
 
 }  // namespace
 
-void display_overview()
+void display_overview(std::FILE* out)
 {
-    std::printf("\n");
-    std::printf("--- ELECTROMAGNETIC SPECTRUM OVERVIEW ---\n");
-    std::printf("%-20s | %-15s | %-15s | %-12s\n", "Region", "Frequency (Hz)", "Wavelength", "Energy (eV)");
-    std::printf("-----------------------+------------------+------------------+---------------\n");
+    std::fprintf(out, "\n");
+    std::fprintf(out, "--- ELECTROMAGNETIC SPECTRUM OVERVIEW ---\n");
+    std::fprintf(out, "%-20s | %-15s | %-15s | %-12s\n", "Region", "Frequency (Hz)", "Wavelength", "Energy (eV)");
+    std::fprintf(out, "-----------------------+------------------+------------------+---------------\n");
     for (int index = 0; index < NUM_REGIONS; ++index) {
         const EMRegion& region = em_regions[index];
         char frequency_cell[cell_size];
@@ -41,9 +41,9 @@ void display_overview()
         format_cell(frequency_cell, scientific_text(region.freq_min, 2), "");
         format_wavelength_cell(wavelength_cell, region);
         format_cell(energy_cell, scientific_text(region.energy_min, 2), "");
-        std::printf("%-20s | %15s | %16s | %12s\n", region.name, frequency_cell, wavelength_cell, energy_cell);
+        std::fprintf(out, "%-20s | %15s | %16s | %12s\n", region.name, frequency_cell, wavelength_cell, energy_cell);
     }
-    std::printf("\n");
+    std::fprintf(out, "\n");
 }
 
 }  // namespace tarnwick

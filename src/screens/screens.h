@@ -1,28 +1,20 @@
-// The console guide's screens. Each runs once over the catalogue, reading
-// standard input and writing standard output, and returns to its caller.
+// The console guide's screens on the process's standard streams: each reads
+// standard input and writes standard output, as the guide's own forms do.
+// The same screens on any streams are declared in tarnwick/console.h.
 #ifndef TARNWICK_SCREENS_SCREENS_H
 #define TARNWICK_SCREENS_SCREENS_H
+
+#include "tarnwick/console.h"
 
 namespace tarnwick {
 
 void print_usage(const char* program_name);
-
-// The ten-row summary table.
 void display_overview();
-
-// The page of em_regions[index], or "Invalid region index." outside 0..9.
 void display_region_details(int index);
-// The ten pages in table order, each followed by an empty line.
 void display_all_regions();
-
-// One conversion between frequency, wavelength and photon energy.
 void unit_converter_menu();
-
-// Every region whose stored range holds the value typed in.
 void search_by_wavelength();
 void search_by_frequency();
-
-// Two regions chosen by number, side by side.
 void compare_regions();
 
 }  // namespace tarnwick

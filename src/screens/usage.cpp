@@ -1,29 +1,29 @@
 #include <cstdio>
 
-#include "catalogue/guide_texts.h"
-#include "catalogue/number_text.h"
+#include "text/guide_texts.h"
+#include "text/number_text.h"
 #include "screens/screens.h"
-#include "tarnwick/tarnwick.h"
+#include "catalogue/catalogue.h"
 
 namespace tarnwick {
 
-void print_usage(const char* program_name)
+void print_usage(std::FILE* out, const char* program_name)
 {
-    std::printf("\n");
-    std::printf("Usage: %s <region_name>\n", program_name);
-    std::printf("\n");
-    std::printf("Available spectrum regions:\n");
-    std::fputs(rule_line, stdout);
+    std::fprintf(out, "\n");
+    std::fprintf(out, "Usage: %s <region_name>\n", program_name);
+    std::fprintf(out, "\n");
+    std::fprintf(out, "Available spectrum regions:\n");
+    std::fputs(rule_line, out);
     for (int index = 0; index < NUM_REGIONS; ++index) {
-        write_text(stdout, {"  ", integer_text(index + 1), ". ", em_regions[index].name, "\n"});
+        write_text(out, {"  ", integer_text(index + 1), ". ", em_regions[index].name, "\n"});
     }
-    std::printf("\n");
-    std::printf("Examples:\n");
+    std::fprintf(out, "\n");
+    std::fprintf(out, "Examples:\n");
     static constexpr const char* examples[] = {"Radio Waves", "Visible Light", "X-Rays", "Gamma Rays"};
     for (const char* example : examples) {
-        std::printf("  %s \"%s\"\n", program_name, example);
+        std::fprintf(out, "  %s \"%s\"\n", program_name, example);
     }
-    std::printf("\n");
+    std::fprintf(out, "\n");
 }
 
 }  // namespace tarnwick

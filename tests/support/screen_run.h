@@ -1,5 +1,6 @@
 // Runs one console operation as a user at a terminal would, and keeps what
-// it left unread on standard input.
+// it left unread of its input: a screen on streams of its own, or an
+// operation on the process's standard streams.
 #ifndef TARNWICK_TESTS_SCREEN_RUN_H
 #define TARNWICK_TESTS_SCREEN_RUN_H
 
@@ -24,6 +25,43 @@ inline std::string rest_of_stdin()
         rest.push_back(static_cast<char>(c));
     }
     return rest;
+}
+
+inline std::string rest_of(std::FILE* stream)
+{
+    std::string rest;
+    char buffer[4096];
+    for (std::size_t got = 0; (got = std::fread(buffer, 1, sizeof buffer, stream)) > 0;) {
+        rest.append(buffer, got);
+    }
+    return rest;
+}
+
+// The screen reads input from a stream of its own and writes to another;
+// the process's standard streams play no part.
+inline ScreenRun run_screen(void (*screen)(std::FILE* in, std::FILE* out), std::string_view input = {})
+{
+    std::FILE* const in = std::tmpfile();
+    std::FILE* const out = std::tmpfile();
+    std::fwrite(input.data(), 1, input.size(), in);
+    std::rewind(in);
+    screen(in, out);
+    ScreenRun run{{}, rest_of(in)};
+    std::rewind(out);
+    run.out = rest_of(out);
+    std::fclose(in);
+    std::fclose(out);
+    return run;
+}
+
+inline ScreenRun run_screen(void (*screen)(std::FILE* out), std::string_view input = {})
+{
+    std::FILE* const out = std::tmpfile();
+    screen(out);
+    std::rewind(out);
+    ScreenRun run{rest_of(out), std::string(input)};
+    std::fclose(out);
+    return run;
 }
 
 inline ScreenRun run_screen(const std::function<void()>& screen, std::string_view input = {})

@@ -1,0 +1,26 @@
+// The --chart command: the chart of the spectrum in the terminal or as an
+// SVG file, with an optional marked value.
+#ifndef TARNWICK_HOST_RUN_CHART_H
+#define TARNWICK_HOST_RUN_CHART_H
+
+#include <optional>
+#include <string>
+
+namespace tarnwick::host {
+
+// mark_text: the value as typed ("500nm", or "500 nm" from two arguments);
+// svg_path: where to write the SVG instead of printing the text. Returns the
+// exit status: 2 for a value that cannot be read, 1 for a file that cannot be
+// written, else 0.
+int run_chart(const std::string& program_name, const std::optional<std::string>& mark_text,
+              const std::optional<std::string>& svg_path);
+
+// Colour only on a terminal, and only when NO_COLOR is unset or empty.
+bool chart_in_colour(bool output_is_terminal, const char* no_color_setting);
+
+// The width of the terminal that standard output is, or 0 when it is none.
+int terminal_columns();
+
+}  // namespace tarnwick::host
+
+#endif

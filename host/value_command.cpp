@@ -1,0 +1,140 @@
+#include "value_command.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "cli.h"
+
+namespace tarnwick::host {
+
+namespace {
+
+enum class Answered { in_a_region, in_no_region, unreadable };
+
+// Answers one value into out; the reason it could not be answered into error.
+Answered answer_into(std::string& out, std::string& error, const std::string& query, const ValueOptions& options)
+{
+    const ValueParse parse = parse_value(query);
+    if (!parse.ok) {
+        error = parse.error;
+        return Answered::unreadable;
+    }
+    const ValueAnswer answer = answer_value(query, parse.value, options.constants);
+    if (!answer.representable) {
+        error = out_of_range_text(query);
+        return Answered::unreadable;
+    }
+    if (options.to_unit) {
+        const double figure = answer_in_unit(answer, *parse_unit(*options.to_unit));
+        if (!std::isfinite(figure)) {
+            error = out_of_range_text(query);
+            return Answered::unreadable;
+        }
+        out += shortest_number(figure);
+        out += '\n';
+        return Answered::in_a_region;
+    }
+    out += options.json ? value_answer_json(answer) : value_answer_text(answer);
+    return answer.regions.empty() ? Answered::in_no_region : Answered::in_a_region;
+}
+
+bool is_blank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
+}  // namespace
+
+int answer_one_value(const std::string& program_name, const std::string& query, const ValueOptions& options)
+{
+    std::string out;
+    std::string error;
+    const Answered answered = answer_into(out, error, query, options);
+    if (answered == Answered::unreadable) {
+        report_error(program_name, error);
+        return exit_usage;
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return answered == Answered::in_a_region ? exit_success : exit_failure;
+}
+
+int answer_lines(const std::string& program_name, const ValueOptions& options)
+{
+    bool some_unreadable = false;
+    bool some_in_no_region = false;
+    unsigned long long line_number = 0;
+    std::string line;
+    std::string out;
+    std::string error;
+    bool answered_one = false;
+    // Read in blocks and split here: a line costs no call of its own.
+    char block[65536];
+    bool input_ended = false;
+    std::size_t got = 0;
+    std::size_t at = 0;
+    while (!input_ended || !line.empty()) {
+        bool line_complete = false;
+        while (!line_complete) {
+            if (at == got) {
+                got = std::fread(block, 1, sizeof block, stdin);
+                at = 0;
+                if (got == 0) {
+                    input_ended = true;
+                    break;
+                }
+            }
+            const void* const newline = std::memchr(block + at, '\n', got - at);
+            const std::size_t end = newline != nullptr ? static_cast<std::size_t>(static_cast<const char*>(newline) - block) : got;
+            line.append(block + at, end - at);
+            at = newline != nullptr ? end + 1 : end;
+            line_complete = newline != nullptr;
+        }
+        if (!line_complete && line.empty()) {
+            break;
+        }
+        ++line_number;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (!is_blank(line)) {
+            // Text answers of several lines are set apart by an empty line.
+            if (answered_one && !options.json && !options.to_unit) {
+                out += '\n';
+            }
+            switch (answer_into(out, error, line, options)) {
+            case Answered::in_a_region:
+                answered_one = true;
+                break;
+            case Answered::in_no_region:
+                answered_one = true;
+                some_in_no_region = true;
+                break;
+            case Answered::unreadable:
+                if (answered_one && !options.json && !options.to_unit) {
+                    out.pop_back();
+                }
+                std::fwrite(out.data(), 1, out.size(), stdout);
+                out.clear();
+                report_error(program_name, "line " + std::to_string(line_number) + ": " + error);
+                some_unreadable = true;
+                break;
+            }
+            if (out.size() >= sizeof block) {
+                std::fwrite(out.data(), 1, out.size(), stdout);
+                out.clear();
+            }
+        }
+        line.clear();
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    if (std::ferror(stdin) != 0) {
+        report_error(program_name, std::string("read error: ") + std::strerror(errno != 0 ? errno : EIO));
+        return exit_failure;
+    }
+    if (some_unreadable) {
+        return exit_usage;
+    }
+    return some_in_no_region ? exit_failure : exit_success;
+}
+
+}  // namespace tarnwick::host

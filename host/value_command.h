@@ -1,0 +1,31 @@
+// The --value command: one value from the command line, or one per line of
+// standard input, answered in text, JSON or a single unit.
+#ifndef TARNWICK_HOST_VALUE_COMMAND_H
+#define TARNWICK_HOST_VALUE_COMMAND_H
+
+#include <optional>
+#include <string>
+
+#include "tarnwick/value.h"
+
+namespace tarnwick::host {
+
+struct ValueOptions {
+    bool json = false;
+    Constants constants = Constants::reference;
+    std::optional<std::string> to_unit;  // a unit that parse_unit accepts
+};
+
+// Exit status: 0 when a region holds the value (always, with --to), 1 when
+// none does, 2 when it cannot be read or represented.
+int answer_one_value(const std::string& program_name, const std::string& query, const ValueOptions& options);
+
+// Answers every line of standard input in turn; blank lines are skipped.
+// Exit status: 2 when some line could not be read (each named on standard
+// error with its line number), else 1 when some value lies in no region (or
+// standard input failed), else 0.
+int answer_lines(const std::string& program_name, const ValueOptions& options);
+
+}  // namespace tarnwick::host
+
+#endif

@@ -1,0 +1,125 @@
+// The spectrum as a picture: one model of the chart (bands on a logarithmic
+// frequency axis, the matching wavelength and photon-energy axes, the ionizing
+// threshold and an optional marker), drawn as terminal text or as SVG.
+#ifndef TARNWICK_CHART_H
+#define TARNWICK_CHART_H
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <string_view>
+
+#include "tarnwick/value.h"
+
+namespace tarnwick {
+
+// The frequency axis covers the whole catalogue: 10^3 Hz to 10^40 Hz.
+inline constexpr int chart_first_decade = 3;
+inline constexpr int chart_last_decade = 40;
+inline constexpr int chart_decades = chart_last_decade - chart_first_decade;
+
+// Where a frequency lies on the chart: 0 at 10^3 Hz, 1 at 10^40 Hz,
+// logarithmic in between; outside the axis it is below 0 or above 1.
+double chart_position(double frequency_hz);
+
+// A value to mark: as typed, the quantity it was given in (its axis), its
+// frequency, and the regions that hold it (indices, as a ValueAnswer has them).
+struct ChartMark {
+    std::string label;
+    Quantity quantity;
+    double frequency_hz;
+    std::vector<int> regions;  // indices, catalogue order
+};
+
+struct ChartBand {
+    int index;  // catalogue index (region number less one), and the band's lane
+    std::string_view name;
+    double start;  // positions of freq_min and freq_max
+    double end;
+    bool ionizing;
+    bool highlighted;  // holds the marked value
+};
+
+struct ChartTick {
+    int exponent;     // the tick is at 10^exponent of the axis' unit
+    double position;  // 0..1 along the chart
+};
+
+struct ChartAxis {
+    Quantity quantity;  // frequency, wavelength or energy
+    const char* unit;   // "Hz", "m", "eV"
+    std::vector<ChartTick> ticks;  // every decade of the unit on the chart, left to right
+};
+
+struct ChartMarker {
+    ChartMark mark;
+    double position;  // clamped to 0..1
+    bool on_scale;    // false when the value lies beyond an end of the axis
+};
+
+struct Chart {
+    std::vector<ChartBand> bands;  // NUM_REGIONS, catalogue order
+    ChartAxis frequency;
+    ChartAxis wavelength;
+    ChartAxis energy;
+    double threshold_hz;  // IONIZING_THRESHOLD_EV as a frequency
+    double threshold_position;
+    std::optional<ChartMarker> marker;
+};
+
+Chart build_chart(const std::optional<ChartMark>& mark);
+
+// The axis on which a value of this quantity is marked: a wavenumber is a
+// reciprocal wavelength, and is marked on the wavelength axis.
+const ChartAxis& axis_of(const Chart& chart, Quantity quantity);
+
+// Terminal text, every line at most `columns` wide (see chart_width); ASCII
+// only, with ANSI colours when `colour` is set.
+std::string render_chart_text(const Chart& chart, int columns, bool colour);
+
+// The width to draw at: COLUMNS when it is set to a whole number (null:
+// unset), else the terminal's own width (0: not known), else 80; never below
+// chart_min_columns nor above chart_max_columns.
+inline constexpr int chart_default_columns = 80;
+inline constexpr int chart_min_columns = 60;
+inline constexpr int chart_max_columns = 500;
+int chart_width(const char* columns_setting, int terminal_columns = 0);
+
+// The chart of the whole catalogue, with the value of `mark` marked ("500 nm",
+// read as parse_value reads it): the answer's regions highlighted. A mark
+// that cannot be read or represented gives no chart and its message.
+struct ChartResult {
+    bool ok;
+    Chart chart;
+    std::string error;
+};
+ChartResult chart_with_mark(const std::optional<std::string>& mark);
+
+// A standalone SVG 1.1 document.
+std::string render_chart_svg(const Chart& chart);
+
+// Writes the chart's SVG document to path (UTF-8), byte for byte on every
+// system, replacing a previous file only once the new one is whole. 0 when
+// written, else the errno of the failure.
+int write_chart_svg(const Chart& chart, const std::string& path);
+
+// Where the SVG draws things, in its user units (pixels at scale 1).
+struct SvgGeometry {
+    double width;
+    double height;
+    double lane_top(int lane) const;     // top of the lane's band
+    double lane_bottom(int lane) const;  // bottom of the lane's band
+    double x_of(double position) const;  // 0..1 along the chart
+};
+SvgGeometry chart_svg_geometry();
+
+// The SVG palette (Okabe-Ito colours), as "#rrggbb".
+inline constexpr char svg_colour_non_ionizing[] = "#0072B2";
+inline constexpr char svg_colour_ionizing[] = "#D55E00";
+inline constexpr char svg_colour_threshold[] = "#000000";
+inline constexpr char svg_colour_marker[] = "#CC79A7";
+
+}  // namespace tarnwick
+
+#endif

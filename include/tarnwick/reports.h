@@ -1,0 +1,34 @@
+// A region's texts, as the guide shows and writes them: its page (as the
+// detail screen prints it) and its detailed report, and the report written
+// to a file. Nothing here prints.
+#ifndef TARNWICK_REPORTS_H
+#define TARNWICK_REPORTS_H
+
+#include <string>
+#include <string_view>
+
+#include "tarnwick/regions.h"
+
+namespace tarnwick {
+
+// The region's page: an empty line, then its 32 lines; each line ends in
+// "\n".
+std::string region_page_text(const Region& region);
+
+// The detailed report on the region, 72 or 73 lines, each ending in "\n"
+// (a report file has the platform's text line ends: CR LF on Windows).
+std::string region_report_text(const Region& region);
+
+struct ReportStatus {
+    enum Kind { written, no_such_region, io_error } kind;
+    int error_number;  // for io_error: errno of the failure; else 0
+};
+
+// Writes the report on the region that region_name resolves to (as
+// find_region resolves it) to path, exactly as given. The file is replaced
+// whole: on a failure the previous file is left as it was.
+ReportStatus write_region_report_file(std::string_view region_name, const std::string& path);
+
+}  // namespace tarnwick
+
+#endif

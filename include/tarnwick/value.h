@@ -1,0 +1,110 @@
+// Physical values and their answers: the four conversions between
+// frequency, wavelength and photon energy under either set of constants, a
+// value typed with its unit ("500nm", "13.6 eV", "2.4 GHz"), and the answer
+// to it: the value in every quantity and the regions that hold it.
+#ifndef TARNWICK_VALUE_H
+#define TARNWICK_VALUE_H
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnwick {
+
+enum class Quantity { frequency, wavelength, energy, wavenumber };
+
+// reference: the guide's constants (c = 3.0e8 m/s, h = 6.62607e-34 J*s,
+// e = 1.602e-19 C), so that answers agree with the reports and screens;
+// exact: the SI defining values.
+enum class Constants { reference, exact };
+
+// The conversions, in base units (Hz, m, eV). Under the reference constants
+// they give, bit for bit, the figures of the reports and screens.
+double wavelength_of_frequency(double frequency_hz, Constants constants);
+double frequency_of_wavelength(double wavelength_m, Constants constants);
+double energy_ev_of_frequency(double frequency_hz, Constants constants);
+double frequency_of_energy_ev(double energy_ev, Constants constants);
+
+// A unit as --value reads it: its quantity and its scale.
+struct Unit {
+    Quantity quantity;
+    bool in_joules;  // an energy unit of J rather than eV
+    int exponent;    // the unit is 10^exponent of its base unit
+};
+
+// "nm", "THz", "eV", "kJ", "angstrom", "cm-1"...; nothing for a unit not
+// accepted. Units are case-sensitive.
+std::optional<Unit> parse_unit(std::string_view symbol);
+
+// value in `from` as a number of `to`, through the frequency where the
+// quantities differ. NaN for a value that is not positive and finite, or
+// whose conversion overflows or underflows.
+double convert(double value, const Unit& from, const Unit& to, Constants constants);
+
+struct TypedValue {
+    Quantity quantity;
+    // In the quantity's base unit: Hz, m, eV (a value typed in J is kept in
+    // joules: see in_joules) or cm^-1.
+    double magnitude;
+    bool in_joules;
+};
+
+struct ValueParse {
+    bool ok;
+    TypedValue value;
+    std::string error;  // when !ok: what was wrong, with the accepted units
+};
+
+// text is one argument, or two joined by one blank ("500 nm").
+ValueParse parse_value(std::string_view text);
+
+struct ValueAnswer {
+    std::string query;  // as typed
+    Quantity quantity;
+    Constants constants;
+    double wavelength_m;
+    double frequency_hz;
+    double energy_ev;
+    double energy_j;
+    double wavenumber_per_cm;
+    // Indices 0..9 (region number less one) in catalogue order: the regions
+    // whose frequency range holds the value's frequency, bounds included,
+    // whatever unit the value was typed in.
+    std::vector<int> regions;
+    // Every figure above positive and finite: false for a value so far out
+    // that a conversion overflows or underflows.
+    bool representable;
+};
+
+ValueAnswer answer_value(std::string query, const TypedValue& value, Constants constants);
+
+// One answer's figure in any unit, of its quantity or another ("500nm" in
+// THz); NaN when it cannot be represented.
+double answer_in_unit(const ValueAnswer& answer, const Unit& unit);
+
+// The error for a query whose answer is not representable: the same for
+// every use of a value.
+std::string out_of_range_text(std::string_view query);
+
+// "frequency", "wavelength", "energy", "wavenumber"; "reference", "exact".
+const char* quantity_name(Quantity quantity);
+const char* constants_name(Constants constants);
+
+// The list of units that every parse error ends with.
+std::string_view accepted_units_text();
+
+// The answer for a person: each figure under a readable prefix and in its
+// base unit, the constants used, and one line per region (or one saying
+// that none holds the value).
+std::string value_answer_text(const ValueAnswer& answer);
+// The answer as one JSON object on one line, with a line end.
+std::string value_answer_json(const ValueAnswer& answer);
+
+// The shortest decimal text that reads back to the same double ("5e-07",
+// "600000000000000"), the same in every locale; "nan", "inf" otherwise.
+std::string shortest_number(double value);
+
+}  // namespace tarnwick
+
+#endif

@@ -1,0 +1,122 @@
+#include "tarnwick/data.h"
+#include "text/json.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr char csv_line_end[] = "\r\n";
+
+struct TextField {
+    const char* key;
+    std::string_view Region::*member;
+};
+
+struct NumberField {
+    const char* key;
+    double Region::*member;
+};
+
+// The record's fields in its own order: two texts, six bounds, four texts.
+constexpr TextField leading_texts[] = {
+    {"name", &Region::name},
+    {"description", &Region::description},
+};
+constexpr NumberField bounds[] = {
+    {"freq_min", &Region::freq_min},
+    {"freq_max", &Region::freq_max},
+    {"wavelength_min", &Region::wavelength_min},
+    {"wavelength_max", &Region::wavelength_max},
+    {"energy_min", &Region::energy_min},
+    {"energy_max", &Region::energy_max},
+};
+constexpr TextField trailing_texts[] = {
+    {"natural_sources", &Region::natural_sources},
+    {"physical_properties", &Region::physical_properties},
+    {"applications", &Region::applications},
+    {"penetration", &Region::penetration},
+};
+
+const char* truth(bool value) { return value ? "true" : "false"; }
+
+}  // namespace
+
+std::string catalogue_csv()
+{
+    std::string out = "number";
+    for (const TextField& field : leading_texts) {
+        out += ',';
+        out += field.key;
+    }
+    for (const NumberField& field : bounds) {
+        out += ',';
+        out += field.key;
+    }
+    for (const TextField& field : trailing_texts) {
+        out += ',';
+        out += field.key;
+    }
+    out += ",ionizing";
+    out += csv_line_end;
+    for (const Region& region : regions()) {
+        out += std::to_string(region.number);
+        for (const TextField& field : leading_texts) {
+            out += ',';
+            append_csv_field(out, region.*field.member);
+        }
+        for (const NumberField& field : bounds) {
+            out += ',';
+            out += shortest_number(region.*field.member);
+        }
+        for (const TextField& field : trailing_texts) {
+            out += ',';
+            append_csv_field(out, region.*field.member);
+        }
+        out += ',';
+        out += truth(region.ionizing);
+        out += csv_line_end;
+    }
+    return out;
+}
+
+std::string region_json(const Region& region)
+{
+    std::string out = "{";
+    append_json_key(out, "number");
+    out += std::to_string(region.number);
+    for (const TextField& field : leading_texts) {
+        out += ", ";
+        append_json_key(out, field.key);
+        append_json_string(out, region.*field.member);
+    }
+    for (const NumberField& field : bounds) {
+        out += ", ";
+        append_json_key(out, field.key);
+        append_json_number(out, region.*field.member);
+    }
+    for (const TextField& field : trailing_texts) {
+        out += ", ";
+        append_json_key(out, field.key);
+        append_json_string(out, region.*field.member);
+    }
+    out += ", ";
+    append_json_key(out, "ionizing");
+    out += truth(region.ionizing);
+    out += '}';
+    return out;
+}
+
+std::string catalogue_json()
+{
+    std::string out = "[\n";
+    const auto all = regions();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        out += "  ";
+        out += region_json(all[i]);
+        out += i + 1 < all.size() ? ",\n" : "\n";
+    }
+    out += "]\n";
+    return out;
+}
+
+}  // namespace tarnwick

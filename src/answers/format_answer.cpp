@@ -1,0 +1,172 @@
+#include <charconv>
+#include <string>
+#include <system_error>
+
+#include "catalogue/catalogue.h"
+#include "tarnwick/value.h"
+#include "text/json.h"
+
+namespace tarnwick {
+
+namespace {
+
+struct Scientific {
+    std::string digits;  // four significant digits, no point
+    int exponent;
+    std::string text;  // d.ddde+XX
+};
+
+Scientific four_digits(double value)
+{
+    char buffer[40];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 3);
+    Scientific result{{}, 0, error == std::errc{} ? std::string(buffer, end) : std::string("0")};
+    const std::size_t e = result.text.find('e');
+    if (e == std::string::npos || e < 5) {
+        return result;
+    }
+    result.digits = result.text.substr(0, 1) + result.text.substr(2, 3);
+    const char* exponent_start = result.text.data() + e + 1;
+    if (*exponent_start == '+') {
+        ++exponent_start;
+    }
+    std::from_chars(exponent_start, result.text.data() + result.text.size(), result.exponent);
+    return result;
+}
+
+// digits with the decimal point after `whole` of them (1 to 3).
+std::string with_point(const std::string& digits, int whole)
+{
+    return digits.substr(0, static_cast<std::size_t>(whole)) + "." + digits.substr(static_cast<std::size_t>(whole));
+}
+
+std::string prefix_symbol(int exponent)
+{
+    switch (exponent) {
+    case -15: return "f";
+    case -12: return "p";
+    case -9: return "n";
+    case -6: return "u";
+    case -3: return "m";
+    case 3: return "k";
+    case 6: return "M";
+    case 9: return "G";
+    case 12: return "T";
+    case 15: return "P";
+    case 18: return "E";
+    case 21: return "Z";
+    case 24: return "Y";
+    default: return "";
+    }
+}
+
+// Four significant digits under the SI prefix that puts them between 1 and
+// 999 ("500.0 nm", "2.481 eV"); in scientific form beyond f and Y.
+std::string with_prefix(double value, const char* unit)
+{
+    const Scientific s = four_digits(value);
+    if (s.digits.empty()) {
+        return s.text + " " + unit;
+    }
+    const int group = (s.exponent >= 0 ? s.exponent : s.exponent - 2) / 3 * 3;
+    if (group < -15 || group > 24) {
+        return s.text + " " + unit;
+    }
+    return with_point(s.digits, s.exponent - group + 1) + " " + prefix_symbol(group) + unit;
+}
+
+std::string scientific(double value, const char* unit) { return four_digits(value).text + " " + unit; }
+
+// Four significant digits without an exponent while that stays short.
+std::string plain(double value, const char* unit)
+{
+    const Scientific s = four_digits(value);
+    if (s.digits.empty() || s.exponent < -3 || s.exponent > 5) {
+        return s.text + " " + unit;
+    }
+    std::string text;
+    if (s.exponent < 0) {
+        text = "0." + std::string(static_cast<std::size_t>(-s.exponent - 1), '0') + s.digits;
+    } else if (s.exponent < 3) {
+        text = with_point(s.digits, s.exponent + 1);
+    } else {
+        text = s.digits + std::string(static_cast<std::size_t>(s.exponent - 3), '0');
+    }
+    return text + " " + unit;
+}
+
+// "500.0 nm (5.000e-07 m)"; the scientific form once where it is the only one.
+std::string both_forms(double value, const char* unit)
+{
+    const std::string prefixed = with_prefix(value, unit);
+    const std::string base = scientific(value, unit);
+    return prefixed == base ? base : prefixed + " (" + base + ")";
+}
+
+}  // namespace
+
+std::string value_answer_text(const ValueAnswer& answer)
+{
+    const char* article = answer.quantity == Quantity::energy ? "an" : "a";
+    std::string out;
+    out += "Value:          " + answer.query + ", " + article + " " + quantity_name(answer.quantity) + "\n";
+    out += "Wavelength:     " + both_forms(answer.wavelength_m, "m") + "\n";
+    out += "Frequency:      " + both_forms(answer.frequency_hz, "Hz") + "\n";
+    out += "Photon energy:  " + with_prefix(answer.energy_ev, "eV") + " (" + scientific(answer.energy_j, "J") + ")\n";
+    out += "Wavenumber:     " + plain(answer.wavenumber_per_cm, "cm-1") + "\n";
+    out += answer.constants == Constants::exact
+               ? "Constants:      exact SI values: c = 299792458 m/s, h = 6.62607015e-34 J*s, e = 1.602176634e-19 C\n"
+               : "Constants:      the guide's reference values: c = 3.0e8 m/s, h = 6.62607e-34 J*s, e = 1.602e-19 C\n";
+    if (answer.regions.empty()) {
+        out += "Region:         none; no region's frequency range holds it\n";
+    }
+    for (const int index : answer.regions) {
+        std::string label = "Region " + std::to_string(index + 1) + ":";
+        label.resize(16, ' ');
+        out += label + em_regions[index].name + "\n";
+    }
+    return out;
+}
+
+std::string value_answer_json(const ValueAnswer& answer)
+{
+    std::string out = "{";
+    append_json_key(out, "query");
+    append_json_string(out, answer.query);
+    out += ", ";
+    append_json_key(out, "quantity");
+    append_json_string(out, quantity_name(answer.quantity));
+    out += ", ";
+    append_json_key(out, "constants");
+    append_json_string(out, constants_name(answer.constants));
+    const struct {
+        const char* key;
+        double value;
+    } figures[] = {
+        {"wavelength_m", answer.wavelength_m}, {"frequency_hz", answer.frequency_hz},
+        {"energy_ev", answer.energy_ev},       {"energy_j", answer.energy_j},
+        {"wavenumber_per_cm", answer.wavenumber_per_cm},
+    };
+    for (const auto& figure : figures) {
+        out += ", ";
+        append_json_key(out, figure.key);
+        append_json_number(out, figure.value);
+    }
+    out += ", ";
+    append_json_key(out, "regions");
+    out += "[";
+    for (std::size_t i = 0; i < answer.regions.size(); ++i) {
+        const int index = answer.regions[i];
+        out += i == 0 ? "{" : ", {";
+        append_json_key(out, "number");
+        out += std::to_string(index + 1);
+        out += ", ";
+        append_json_key(out, "name");
+        append_json_string(out, em_regions[index].name);
+        out += "}";
+    }
+    out += "]}\n";
+    return out;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,205 @@
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+#include "tarnwick/value.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr char accepted_units[] =
+    "accepted units: Hz, m, eV, J, each with an SI prefix from f to Y"
+    " (f p n u \xC2\xB5 \xCE\xBC m c d da h k M G T P E Z Y), \xC3\x85 or angstrom, cm-1 (cm^-1, /cm)";
+
+struct Prefix {
+    std::string_view symbol;
+    int exponent;
+};
+
+constexpr Prefix prefixes[] = {
+    {"f", -15},  {"p", -12}, {"n", -9}, {"u", -6}, {"\xC2\xB5", -6}, {"\xCE\xBC", -6}, {"m", -3},
+    {"c", -2},   {"d", -1},  {"da", 1}, {"h", 2},  {"k", 3},         {"M", 6},         {"G", 9},
+    {"T", 12},   {"P", 15},  {"E", 18}, {"Z", 21}, {"Y", 24},
+};
+
+struct BaseUnit {
+    std::string_view symbol;
+    Quantity quantity;
+    bool in_joules;
+};
+
+constexpr BaseUnit base_units[] = {
+    {"Hz", Quantity::frequency, false},
+    {"m", Quantity::wavelength, false},
+    {"eV", Quantity::energy, false},
+    {"J", Quantity::energy, true},
+};
+
+// Units that take no prefix: a fixed scale of a base unit.
+struct WholeUnit {
+    std::string_view symbol;
+    Quantity quantity;
+    int exponent;
+};
+
+constexpr WholeUnit whole_units[] = {
+    {"\xC3\x85", Quantity::wavelength, -10},      // U+00C5
+    {"\xE2\x84\xAB", Quantity::wavelength, -10},  // U+212B ANGSTROM SIGN
+    {"angstrom", Quantity::wavelength, -10},
+    {"cm-1", Quantity::wavenumber, 0},
+    {"cm^-1", Quantity::wavenumber, 0},
+    {"/cm", Quantity::wavenumber, 0},
+    {"cm\xE2\x81\xBB\xC2\xB9", Quantity::wavenumber, 0},  // cm with superscript minus one
+};
+
+struct UnitMeaning {
+    bool known;
+    Quantity quantity;
+    bool in_joules;
+    int exponent;
+};
+
+UnitMeaning meaning_of(std::string_view unit)
+{
+    for (const WholeUnit& whole : whole_units) {
+        if (unit == whole.symbol) {
+            return {true, whole.quantity, false, whole.exponent};
+        }
+    }
+    for (const BaseUnit& base : base_units) {
+        if (unit.size() < base.symbol.size() || !unit.ends_with(base.symbol)) {
+            continue;
+        }
+        const std::string_view prefix = unit.substr(0, unit.size() - base.symbol.size());
+        if (prefix.empty()) {
+            return {true, base.quantity, base.in_joules, 0};
+        }
+        for (const Prefix& candidate : prefixes) {
+            if (prefix == candidate.symbol) {
+                return {true, base.quantity, base.in_joules, candidate.exponent};
+            }
+        }
+    }
+    return {false, Quantity::frequency, false, 0};
+}
+
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view skip_blanks(std::string_view text)
+{
+    while (!text.empty() && is_blank(text.front())) {
+        text.remove_prefix(1);
+    }
+    return text;
+}
+
+ValueParse failure(std::string_view text, const std::string& what)
+{
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on
+    // a chain of + that starts with a short literal.
+    std::string message = "'";
+    message.append(text);
+    message.append("': ");
+    message.append(what);
+    message.append("; ");
+    message.append(accepted_units);
+    return {false, {Quantity::frequency, 0.0, false}, message};
+}
+
+enum class Scaling { ok, out_of_range };
+
+// number_text times 10^exponent, read as one decimal number, so that "400"
+// with nano gives exactly what "400e-9" gives.
+Scaling scale_decimal(std::string_view number_text, int exponent, double& value)
+{
+    if (exponent == 0) {
+        return Scaling::ok;
+    }
+    const std::size_t e = number_text.find_first_of("eE");
+    long long written_exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view digits = number_text.substr(e + 1);
+        if (!digits.empty() && digits.front() == '+') {
+            digits.remove_prefix(1);
+        }
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), written_exponent);
+        if (error != std::errc{} || end != digits.data() + digits.size()) {
+            return Scaling::out_of_range;
+        }
+    }
+    const std::string decimal = std::string(number_text.substr(0, e)) + "e" + std::to_string(written_exponent + exponent);
+    double scaled = 0.0;
+    const auto [end, error] = std::from_chars(decimal.data(), decimal.data() + decimal.size(), scaled);
+    if (error != std::errc{} || end != decimal.data() + decimal.size()) {
+        return Scaling::out_of_range;
+    }
+    value = scaled;
+    return Scaling::ok;
+}
+
+// The conversions under one choice of constants.
+bool positive_finite(double value) { return std::isfinite(value) && value > 0.0; }
+
+}  // namespace
+
+std::optional<Unit> parse_unit(std::string_view symbol)
+{
+    const UnitMeaning meaning = meaning_of(symbol);
+    if (!meaning.known) {
+        return std::nullopt;
+    }
+    return Unit{meaning.quantity, meaning.in_joules, meaning.exponent};
+}
+
+std::string_view accepted_units_text() { return accepted_units; }
+
+ValueParse parse_value(std::string_view text)
+{
+    std::string_view rest = skip_blanks(text);
+    if (rest.empty()) {
+        return failure(text, "no value");
+    }
+    // from_chars takes no plus sign; a value typed with one means the same.
+    if (rest.front() == '+' && rest.size() > 1 && rest[1] != '-' && rest[1] != '+') {
+        rest.remove_prefix(1);
+    }
+    double number = 0.0;
+    const auto [number_end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+    if (number_end == rest.data()) {
+        return failure(text, "no number at the start");
+    }
+    if (error == std::errc::result_out_of_range) {
+        return failure(text, "the number is out of range");
+    }
+    if (!positive_finite(number)) {
+        return failure(text, "the number must be positive and finite");
+    }
+    const std::string_view number_text = rest.substr(0, static_cast<std::size_t>(number_end - rest.data()));
+    rest = skip_blanks(rest.substr(number_text.size()));
+
+    std::size_t unit_length = 0;
+    while (unit_length < rest.size() && !is_blank(rest[unit_length])) {
+        ++unit_length;
+    }
+    const std::string_view unit = rest.substr(0, unit_length);
+    if (unit.empty()) {
+        return failure(text, "no unit");
+    }
+    const UnitMeaning meaning = meaning_of(unit);
+    if (!meaning.known) {
+        return failure(text, "unknown unit '" + std::string(unit) + "' (units are case-sensitive)");
+    }
+    const std::string_view left_over = skip_blanks(rest.substr(unit_length));
+    if (!left_over.empty()) {
+        return failure(text, "unexpected '" + std::string(left_over) + "' after the unit");
+    }
+    if (scale_decimal(number_text, meaning.exponent, number) != Scaling::ok || !positive_finite(number)) {
+        return failure(text, "the value is out of range");
+    }
+    return {true, {meaning.quantity, number, meaning.in_joules}, {}};
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,52 @@
+// The library's chief header: the spectrum catalogue, its constants and
+// conversions, the ionizing test and the lookup by name.
+#ifndef TARNWICK_CATALOGUE_CATALOGUE_H
+#define TARNWICK_CATALOGUE_CATALOGUE_H
+
+namespace tarnwick {
+
+struct EMRegion {
+    char name[50];
+    char description[200];
+    double freq_min;        // Hz
+    double freq_max;        // Hz
+    double wavelength_min;  // m
+    double wavelength_max;  // m
+    double energy_min;      // eV
+    double energy_max;      // eV
+    char natural_sources[150];
+    char physical_properties[200];
+    char applications[200];
+    char penetration[100];
+};
+
+inline constexpr int NUM_REGIONS = 10;
+
+extern const EMRegion em_regions[NUM_REGIONS];
+
+inline constexpr double SPEED_OF_LIGHT = 3.0e8;          // m/s
+inline constexpr double PLANCK_CONSTANT = 6.62607e-34;   // J*s
+inline constexpr double ELEMENTARY_CHARGE = 1.602e-19;   // J per eV
+inline constexpr double IONIZING_THRESHOLD_EV = 3.0;     // eV
+
+// The energy conversions multiply by these instead of dividing by the
+// constants; the last bit of the results depends on it.
+inline constexpr double INVERSE_ELEMENTARY_CHARGE = 1.0 / ELEMENTARY_CHARGE;
+inline constexpr double INVERSE_PLANCK_CONSTANT = 1.0 / PLANCK_CONSTANT;
+
+double frequency_to_wavelength(double frequency);
+double wavelength_to_frequency(double wavelength);
+double frequency_to_energy_ev(double frequency);
+double energy_ev_to_frequency(double energy);
+
+// True when the region's lowest photon energy is strictly above the threshold.
+bool is_ionizing(const EMRegion& region);
+
+// Index of the first row whose lower-cased name contains the lower-cased
+// query or is contained in it (first 99 characters of each); -1 for none.
+// A null query matches no row.
+int find_region_by_name(const char* query);
+
+}  // namespace tarnwick
+
+#endif

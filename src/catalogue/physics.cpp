@@ -1,0 +1,60 @@
+#include "catalogue/physics.h"
+
+#include "catalogue/catalogue.h"
+
+namespace tarnwick {
+
+namespace {
+
+// SI defining values.
+constexpr double exact_speed_of_light = 299792458.0;        // m/s
+constexpr double exact_planck_constant = 6.62607015e-34;    // J*s
+constexpr double exact_elementary_charge = 1.602176634e-19; // C
+
+constexpr Physics reference_physics = {
+    frequency_to_wavelength,
+    wavelength_to_frequency,
+    frequency_to_energy_ev,
+    energy_ev_to_frequency,
+    [](double f) { return f * PLANCK_CONSTANT; },
+    // The library's own step from joules to electronvolts.
+    [](double j) { return j * INVERSE_ELEMENTARY_CHARGE; },
+};
+
+constexpr Physics exact_physics = {
+    [](double f) { return exact_speed_of_light / f; },
+    [](double w) { return exact_speed_of_light / w; },
+    [](double f) { return f * exact_planck_constant / exact_elementary_charge; },
+    [](double e) { return e * exact_elementary_charge / exact_planck_constant; },
+    [](double f) { return f * exact_planck_constant; },
+    [](double j) { return j / exact_elementary_charge; },
+};
+
+}  // namespace
+
+const Physics& physics_of(Constants constants)
+{
+    return constants == Constants::exact ? exact_physics : reference_physics;
+}
+
+double wavelength_of_frequency(double frequency_hz, Constants constants)
+{
+    return physics_of(constants).wavelength_of_frequency(frequency_hz);
+}
+
+double frequency_of_wavelength(double wavelength_m, Constants constants)
+{
+    return physics_of(constants).frequency_of_wavelength(wavelength_m);
+}
+
+double energy_ev_of_frequency(double frequency_hz, Constants constants)
+{
+    return physics_of(constants).energy_ev_of_frequency(frequency_hz);
+}
+
+double frequency_of_energy_ev(double energy_ev, Constants constants)
+{
+    return physics_of(constants).frequency_of_energy_ev(energy_ev);
+}
+
+}  // namespace tarnwick

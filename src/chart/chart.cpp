@@ -1,0 +1,145 @@
+#include "catalogue/catalogue.h"
+#include "tarnwick/chart.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+namespace tarnwick {
+
+namespace {
+
+// 10^exponent as the literal "1e<exponent>" gives it: correctly rounded
+// wherever the platform's pow is not.
+double power_of_ten(int exponent)
+{
+    const std::string literal = "1e" + std::to_string(exponent);
+    double value = 0.0;
+    std::from_chars(literal.data(), literal.data() + literal.size(), value);
+    return value;
+}
+
+// Every decade of a unit whose value lies between low and high, ordered along
+// the chart, placed by that unit's conversion to a frequency.
+template <typename ToFrequency>
+std::vector<ChartTick> decades_between(double low, double high, ToFrequency to_frequency)
+{
+    constexpr int widest_exponent = 60;
+    std::vector<ChartTick> ticks;
+    for (int exponent = -widest_exponent; exponent <= widest_exponent; ++exponent) {
+        const double value = power_of_ten(exponent);
+        if (value >= low && value <= high) {
+            ticks.push_back({exponent, chart_position(to_frequency(value))});
+        }
+    }
+    std::sort(ticks.begin(), ticks.end(),
+              [](const ChartTick& a, const ChartTick& b) { return a.position < b.position; });
+    return ticks;
+}
+
+}  // namespace
+
+double chart_position(double frequency_hz)
+{
+    return (std::log10(frequency_hz) - chart_first_decade) / chart_decades;
+}
+
+Chart build_chart(const std::optional<ChartMark>& mark)
+{
+    const double lowest_hz = power_of_ten(chart_first_decade);
+    const double highest_hz = power_of_ten(chart_last_decade);
+    Chart chart;
+    for (int index = 0; index < NUM_REGIONS; ++index) {
+        const EMRegion& region = em_regions[index];
+        const bool highlighted =
+            mark && std::find(mark->regions.begin(), mark->regions.end(), index) != mark->regions.end();
+        chart.bands.push_back({index, region.name, chart_position(region.freq_min),
+                               chart_position(region.freq_max), is_ionizing(region), highlighted});
+    }
+    chart.frequency = {Quantity::frequency, "Hz",
+                       decades_between(lowest_hz, highest_hz, [](double hz) { return hz; })};
+    // Wavelength falls as frequency rises: the longest is at the left end.
+    chart.wavelength = {Quantity::wavelength, "m",
+                        decades_between(frequency_to_wavelength(highest_hz),
+                                        frequency_to_wavelength(lowest_hz), wavelength_to_frequency)};
+    chart.energy = {Quantity::energy, "eV",
+                    decades_between(frequency_to_energy_ev(lowest_hz),
+                                    frequency_to_energy_ev(highest_hz), energy_ev_to_frequency)};
+    chart.threshold_hz = energy_ev_to_frequency(IONIZING_THRESHOLD_EV);
+    chart.threshold_position = chart_position(chart.threshold_hz);
+    if (mark) {
+        const double position = chart_position(mark->frequency_hz);
+        // NaN compares false both ways: it counts as off the scale.
+        const bool on_scale = position >= 0.0 && position <= 1.0;
+        const double clamped = on_scale ? position : (position > 1.0 ? 1.0 : 0.0);
+        chart.marker = ChartMarker{*mark, clamped, on_scale};
+    }
+    return chart;
+}
+
+const ChartAxis& axis_of(const Chart& chart, Quantity quantity)
+{
+    switch (quantity) {
+    case Quantity::frequency:
+        return chart.frequency;
+    case Quantity::energy:
+        return chart.energy;
+    case Quantity::wavelength:
+    case Quantity::wavenumber:
+        break;
+    }
+    return chart.wavelength;
+}
+
+namespace {
+
+int width_of_terminal(int terminal_columns)
+{
+    if (terminal_columns <= 0) {
+        return chart_default_columns;
+    }
+    return std::clamp(terminal_columns, chart_min_columns, chart_max_columns);
+}
+
+}  // namespace
+
+ChartResult chart_with_mark(const std::optional<std::string>& mark_text)
+{
+    std::optional<ChartMark> mark;
+    if (mark_text) {
+        const ValueParse parse = parse_value(*mark_text);
+        if (!parse.ok) {
+            return {false, {}, parse.error};
+        }
+        const ValueAnswer answer = answer_value(*mark_text, parse.value, Constants::reference);
+        if (!answer.representable) {
+            return {false, {}, out_of_range_text(*mark_text)};
+        }
+        mark = ChartMark{*mark_text, parse.value.quantity, answer.frequency_hz, answer.regions};
+    }
+    return {true, build_chart(mark), {}};
+}
+
+int chart_width(const char* columns_setting, int terminal_columns)
+{
+    if (columns_setting == nullptr || *columns_setting == '\0') {
+        return width_of_terminal(terminal_columns);
+    }
+    const std::string_view text(columns_setting);
+    int columns = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), columns);
+    if (end != text.data() + text.size() || text.empty() || text.front() == '-') {
+        return width_of_terminal(terminal_columns);
+    }
+    if (error == std::errc::result_out_of_range) {
+        return chart_max_columns;
+    }
+    if (error != std::errc{} || columns == 0) {
+        return width_of_terminal(terminal_columns);
+    }
+    return std::clamp(columns, chart_min_columns, chart_max_columns);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,338 @@
+// The chart as terminal text: one line per lane, the frequency axis above the
+// lanes, the wavelength and energy axes below, a legend at the end.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "tarnwick/chart.h"
+
+namespace tarnwick {
+
+namespace {
+
+// Region number, highlight flag and a blank before the plot.
+constexpr int gutter_width = 4;
+// Axis labels need this many columns between labelled ticks: "1e-30" and a blank.
+constexpr int label_spacing = 6;
+constexpr int label_steps[] = {1, 2, 3, 5, 10};
+
+constexpr char non_ionizing_fill = '=';
+constexpr char ionizing_fill = '#';
+constexpr char threshold_char = ':';
+constexpr char marker_char = '|';
+constexpr std::string_view left_of_threshold = "non-ionizing <- ";
+constexpr std::string_view right_of_threshold = " -> ionizing";
+
+enum class Style { plain, non_ionizing, ionizing, highlighted, threshold, marker };
+
+const char* escape_of(Style style)
+{
+    switch (style) {
+    case Style::plain:
+        break;
+    case Style::non_ionizing:
+        return "\x1b[34m";
+    case Style::ionizing:
+        return "\x1b[33m";
+    case Style::highlighted:
+        return "\x1b[1;7m";
+    case Style::threshold:
+        return "\x1b[1m";
+    case Style::marker:
+        return "\x1b[35m";
+    }
+    return "";
+}
+
+// One line of text with a style per character.
+class Line {
+public:
+    explicit Line(int width) : text_(static_cast<std::size_t>(width), ' '), styles_(text_.size(), Style::plain) {}
+
+    int width() const { return static_cast<int>(text_.size()); }
+    bool blank_at(int column) const { return text_[static_cast<std::size_t>(column)] == ' '; }
+
+    void put(int column, std::string_view text, Style style = Style::plain)
+    {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const int at = column + static_cast<int>(i);
+            if (at >= 0 && at < width()) {
+                text_[static_cast<std::size_t>(at)] = text[i];
+                styles_[static_cast<std::size_t>(at)] = style;
+            }
+        }
+    }
+
+    std::string render(bool colour) const
+    {
+        const std::size_t end = text_.find_last_not_of(' ') + 1;  // npos + 1 is 0
+        if (!colour) {
+            return text_.substr(0, end) + "\n";
+        }
+        std::string out;
+        Style current = Style::plain;
+        for (std::size_t i = 0; i < end; ++i) {
+            if (styles_[i] != current) {
+                if (current != Style::plain) {
+                    out += "\x1b[0m";
+                }
+                out += escape_of(styles_[i]);
+                current = styles_[i];
+            }
+            out += text_[i];
+        }
+        if (current != Style::plain) {
+            out += "\x1b[0m";
+        }
+        return out + "\n";
+    }
+
+private:
+    std::string text_;
+    std::vector<Style> styles_;
+};
+
+std::string general_4(double value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 4);
+    return std::string(buffer, result.ptr);
+}
+
+// Words joined into lines of at most `width` characters.
+std::vector<std::string> wrapped(std::string_view text, int width)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t blank = std::min(text.find(' ', at), text.size());
+        std::string_view word = text.substr(at, blank - at);
+        at = blank + 1;
+        // A word wider than a line is cut where the line ends.
+        while (static_cast<int>(word.size()) > width) {
+            if (!line.empty()) {
+                lines.push_back(line);
+                line.clear();
+            }
+            lines.emplace_back(word.substr(0, static_cast<std::size_t>(width)));
+            word.remove_prefix(static_cast<std::size_t>(width));
+        }
+        if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
+            lines.push_back(line);
+            line.clear();
+        }
+        if (!line.empty()) {
+            line += ' ';
+        }
+        line.append(word);
+    }
+    if (!line.empty() || lines.empty()) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+class TextChart {
+public:
+    TextChart(const Chart& chart, int columns) : chart_(chart), plot_(columns - gutter_width)
+    {
+        const double columns_per_decade = static_cast<double>(plot_) / chart_decades;
+        label_step_ = label_steps[std::size(label_steps) - 1];
+        for (const int step : label_steps) {
+            if (step * columns_per_decade >= label_spacing) {
+                label_step_ = step;
+                break;
+            }
+        }
+    }
+
+    std::vector<Line> draw() const
+    {
+        std::vector<Line> lines;
+        lines.push_back(text_line("Electromagnetic spectrum, logarithmic scale"));
+        lines.push_back(text_line(""));
+        const auto marked_on = [&](Quantity quantity) {
+            return chart_.marker && &axis_of(chart_, chart_.marker->mark.quantity) == &axis_of(chart_, quantity);
+        };
+        if (marked_on(Quantity::frequency)) {
+            lines.push_back(marker_line('v'));
+        }
+        lines.push_back(axis_labels(chart_.frequency));
+        lines.push_back(ruler(chart_.frequency));
+        lines.push_back(threshold_heading());
+        for (const ChartBand& band : chart_.bands) {
+            lines.push_back(lane(band));
+        }
+        for (const ChartAxis* axis : {&chart_.wavelength, &chart_.energy}) {
+            lines.push_back(ruler(*axis));
+            lines.push_back(axis_labels(*axis));
+            if (marked_on(axis->quantity)) {
+                lines.push_back(marker_line('^'));
+            }
+        }
+        lines.push_back(text_line(""));
+        legend(lines);
+        return lines;
+    }
+
+private:
+    int width() const { return gutter_width + plot_; }
+
+    int column_of(double position) const
+    {
+        const double scaled = std::floor(position * plot_);
+        return static_cast<int>(std::clamp(scaled, 0.0, static_cast<double>(plot_ - 1)));
+    }
+
+    Line text_line(std::string_view text) const
+    {
+        Line line(width());
+        line.put(0, text);
+        return line;
+    }
+
+    Line axis_labels(const ChartAxis& axis) const
+    {
+        Line line(width());
+        int free_from = 0;  // first plot column that a label may use
+        for (const ChartTick& tick : axis.ticks) {
+            if (tick.exponent % label_step_ != 0) {
+                continue;
+            }
+            const std::string label = "1e" + std::to_string(tick.exponent);
+            const int length = static_cast<int>(label.size());
+            const int start = std::min(column_of(tick.position), plot_ - length);
+            if (start >= free_from) {
+                line.put(gutter_width + start, label);
+                free_from = start + length + 1;
+            }
+        }
+        return line;
+    }
+
+    Line ruler(const ChartAxis& axis) const
+    {
+        Line line(width());
+        line.put(0, axis.unit);
+        line.put(gutter_width, std::string(static_cast<std::size_t>(plot_), '-'));
+        for (const ChartTick& tick : axis.ticks) {
+            line.put(gutter_width + column_of(tick.position), tick.exponent % label_step_ == 0 ? "|" : "+");
+        }
+        return line;
+    }
+
+    Line threshold_heading() const
+    {
+        Line line(width());
+        const int column = gutter_width + column_of(chart_.threshold_position);
+        line.put(column - static_cast<int>(left_of_threshold.size()), left_of_threshold);
+        line.put(column, std::string_view(&threshold_char, 1), Style::threshold);
+        line.put(column + 1, right_of_threshold);
+        return line;
+    }
+
+    Line lane(const ChartBand& band) const
+    {
+        Line line(width());
+        char number[3] = {' ', ' ', '\0'};
+        std::to_chars(number + (band.index + 1 < 10 ? 1 : 0), number + 2, band.index + 1);
+        line.put(0, number);
+        if (band.highlighted) {
+            line.put(2, "*", Style::highlighted);
+        }
+        // The vertical lines first: bars and labels are drawn over them.
+        line.put(gutter_width + column_of(chart_.threshold_position), std::string_view(&threshold_char, 1),
+                 Style::threshold);
+        if (chart_.marker && chart_.marker->on_scale) {
+            line.put(gutter_width + column_of(chart_.marker->position), std::string_view(&marker_char, 1),
+                     Style::marker);
+        }
+        const int first = column_of(band.start);
+        const int last = std::max(first, std::min(plot_ - 1, static_cast<int>(std::ceil(band.end * plot_)) - 1));
+        const Style bar_style =
+            band.highlighted ? Style::highlighted : (band.ionizing ? Style::ionizing : Style::non_ionizing);
+        line.put(gutter_width + first, std::string(static_cast<std::size_t>(last - first + 1),
+                                                   band.ionizing ? ionizing_fill : non_ionizing_fill),
+                 bar_style);
+        // The name goes right of the bar, else left of it, else over it.
+        const std::string_view name = band.name;
+        const int length = static_cast<int>(name.size());
+        int start = last + 2;
+        if (start + length > plot_) {
+            start = first - 1 - length;
+            if (start < 0) {
+                start = std::max(0, std::min(first, plot_ - length));
+            }
+        }
+        line.put(gutter_width + start, name);
+        return line;
+    }
+
+    Line marker_line(char pointer) const
+    {
+        const ChartMarker& marker = *chart_.marker;
+        Line line(width());
+        const int column = column_of(marker.position);
+        std::string label = marker.mark.label;
+        if (!marker.on_scale) {
+            pointer = marker.position > 0.5 ? '>' : '<';
+            label += marker.position > 0.5 ? " (above the chart)" : " (below the chart)";
+        }
+        const int length = static_cast<int>(label.size());
+        line.put(gutter_width + column, std::string_view(&pointer, 1), Style::marker);
+        if (column + 2 + length <= plot_) {
+            line.put(gutter_width + column + 2, label);
+        } else {
+            line.put(gutter_width + column - 1 - length, label);
+        }
+        return line;
+    }
+
+    void legend(std::vector<Line>& lines) const
+    {
+        std::vector<std::string> paragraphs = {
+            "Hz: frequency  m: wavelength, c/f  eV: photon energy, hf/e",
+            "= non-ionizing  # ionizing  : threshold, 3 eV (" + general_4(chart_.threshold_hz) + " Hz)",
+        };
+        if (chart_.marker) {
+            const ChartMark& mark = chart_.marker->mark;
+            std::string text = "| " + mark.label + " = " + general_4(mark.frequency_hz) + " Hz; * ";
+            if (mark.regions.empty()) {
+                text += "no region holds it";
+            } else {
+                text += mark.regions.size() == 1 ? "holds it: " : "hold it: ";
+                for (std::size_t i = 0; i < mark.regions.size(); ++i) {
+                    text += (i == 0 ? "" : ", ") + std::string(em_regions[mark.regions[i]].name);
+                }
+            }
+            paragraphs.push_back(text);
+        }
+        for (const std::string& paragraph : paragraphs) {
+            for (const std::string& line : wrapped(paragraph, width())) {
+                lines.push_back(text_line(line));
+            }
+        }
+    }
+
+    const Chart& chart_;
+    int plot_;
+    int label_step_;
+};
+
+}  // namespace
+
+std::string render_chart_text(const Chart& chart, int columns, bool colour)
+{
+    std::string out;
+    for (const Line& line : TextChart(chart, std::max(columns, chart_min_columns)).draw()) {
+        out += line.render(colour);
+    }
+    return out;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,92 @@
+// Numbers as text, exactly as the C library's formatted output writes them
+// in the "C" locale, whatever locale the process or the calling thread has
+// and whichever C runtime the library runs on: "%.3e" gives 1.000e+03,
+// "%.3f" prints the largest doubles in full, infinities are inf and -inf,
+// and a NaN is nan or, with its sign bit set, -nan.
+#ifndef TARNWICK_TEXT_NUMBER_TEXT_H
+#define TARNWICK_TEXT_NUMBER_TEXT_H
+
+#include <cstddef>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace tarnwick {
+
+// Precisions above this are taken as this one.
+inline constexpr int max_number_precision = 6;
+
+// Room for the longest text there is: the largest double in fixed-point
+// notation has 309 integer digits, then a sign, a point and the decimals.
+inline constexpr std::size_t number_text_capacity = 1 + 309 + 1 + max_number_precision + 1;
+
+// One number's text, NUL-terminated, so that it also fills a "%s".
+struct NumberText {
+    char chars[number_text_capacity];
+    std::size_t size;
+
+    operator std::string_view() const { return {chars, size}; }
+};
+
+// "%.<precision>e": one digit, the point, precision digits, then the
+// exponent with its sign and at least two digits.
+NumberText scientific_text(double value, int precision);
+// "%.<precision>f": every integer digit, then precision decimals.
+NumberText fixed_text(double value, int precision);
+// "%d".
+NumberText integer_text(int value);
+
+// A number and its unit in a table cell of cell_size bytes, cut to fit and
+// terminated as a bounded print into the cell would leave them.
+void format_cell(char* cell, std::size_t cell_size, std::string_view number, std::string_view unit);
+
+template <std::size_t cell_size>
+void format_cell(char (&cell)[cell_size], std::string_view number, std::string_view unit)
+{
+    format_cell(cell, cell_size, number, unit);
+}
+
+// Writes the pieces one after another, with a single write for a line of
+// ordinary length.
+void write_text(std::FILE* out, std::initializer_list<std::string_view> pieces);
+
+// Text gathered in memory and handed to a stream a few kilobytes at a time:
+// the hundreds of lines of a report cost a handful of stream writes instead
+// of one each. Each line is still written by one call with its literal text.
+// Whatever is gathered reaches the stream (or the string) at flush() or at
+// the end of the buffer's scope; a failed write shows in the stream's error
+// indicator.
+class TextBuffer {
+public:
+    explicit TextBuffer(std::FILE* stream) : stream_(stream) {}
+    explicit TextBuffer(std::string& text) : text_target_(&text) {}
+    TextBuffer(const TextBuffer&) = delete;
+    TextBuffer& operator=(const TextBuffer&) = delete;
+    ~TextBuffer() { flush(); }
+
+    void put(std::string_view text);
+    // The pieces one after another.
+    void put(std::initializer_list<std::string_view> pieces);
+    // As std::fprintf would print format with these strings, for lines that
+    // pad text to widths: each "%s", "%-<width>s" or "%<width>s" takes the
+    // next string (numbers are formatted by the functions above), "%%" is a
+    // "%". Nothing else is converted.
+    void print(std::string_view format, std::initializer_list<std::string_view> strings);
+    void flush();
+
+    std::FILE* stream() const { return stream_; }
+
+private:
+    void pad(std::size_t count);
+
+    static constexpr std::size_t capacity = 4096;
+    std::FILE* stream_ = nullptr;
+    std::string* text_target_ = nullptr;
+    std::size_t size_ = 0;
+    char text_[capacity];
+};
+
+}  // namespace tarnwick
+
+#endif

@@ -1,0 +1,552 @@
+// A value typed with its unit: the parser, the figures in every quantity
+// under both sets of constants, the regions that hold it, and --value.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "cli.h"
+#include "console.h"
+#include "tarnwick/value.h"
+#include "runs.h"
+#include "catalogue/catalogue.h"
+#include "texts.h"
+#if !defined(_WIN32)
+#include "python_reader.h"
+#endif
+
+namespace tarnwick {
+namespace {
+
+
+// The double nearest to a decimal text, read with from_chars.
+double decimal(const std::string& text)
+{
+    double value = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+struct GoodCase {
+    std::string text;
+    Quantity quantity;
+    double magnitude;
+    bool in_joules = false;
+};
+
+void expect_parses(const GoodCase& c)
+{
+    const ValueParse parse = parse_value(c.text);
+    ASSERT_TRUE(parse.ok) << c.text << ": " << parse.error;
+    EXPECT_EQ(parse.value.quantity, c.quantity) << c.text;
+    EXPECT_EQ(parse.value.magnitude, c.magnitude) << c.text;
+    EXPECT_EQ(parse.value.in_joules, c.in_joules) << c.text;
+}
+
+TEST(ValueParser, EveryPrefixWithEveryUnitScalesAsADecimalExponent)
+{
+    struct PrefixCase {
+        std::string symbol;
+        int exponent;
+    };
+    const PrefixCase prefixes[] = {
+        {"f", -15}, {"p", -12}, {"n", -9}, {"u", -6}, {"\u00b5", -6}, {"\u03bc", -6}, {"m", -3},
+        {"c", -2},  {"d", -1},  {"", 0},   {"da", 1}, {"h", 2},       {"k", 3},       {"M", 6},
+        {"G", 9},   {"T", 12},  {"P", 15}, {"E", 18}, {"Z", 21},      {"Y", 24},
+    };
+    const struct {
+        const char* symbol;
+        Quantity quantity;
+        bool in_joules;
+    } units[] = {
+        {"Hz", Quantity::frequency, false},
+        {"m", Quantity::wavelength, false},
+        {"eV", Quantity::energy, false},
+        {"J", Quantity::energy, true},
+    };
+    for (const auto& unit : units) {
+        for (const PrefixCase& prefix : prefixes) {
+            const double expected = decimal("2.5e" + std::to_string(prefix.exponent));
+            expect_parses({"2.5" + prefix.symbol + unit.symbol, unit.quantity, expected, unit.in_joules});
+            expect_parses({"2.5 " + prefix.symbol + unit.symbol, unit.quantity, expected, unit.in_joules});
+        }
+    }
+}
+
+TEST(ValueParser, NumbersBlanksExponentsAndTheOtherUnits)
+{
+    const GoodCase cases[] = {
+        // A value typed at a region's bound lands on it.
+        {"400nm", Quantity::wavelength, 4.0e-7},
+        {"700 nm", Quantity::wavelength, 7.0e-7},
+        {"0.1nm", Quantity::wavelength, 1.0e-10},
+        {"300 GHz", Quantity::frequency, 3.0e11},
+        {"4.14 neV", Quantity::energy, 4.14e-9},
+        {"2.4 GHz", Quantity::frequency, 2.4e9},
+        {"13.6 eV", Quantity::energy, 13.6},
+        {"400e-9 m", Quantity::wavelength, 4.0e-7},
+        {"0.4e-3mm", Quantity::wavelength, 4.0e-7},
+        {"5e14Hz", Quantity::frequency, 5e14},
+        {"5E14 Hz", Quantity::frequency, 5e14},
+        {"2.5e+3 eV", Quantity::energy, 2500.0},
+        {"1.5e-3 km", Quantity::wavelength, 1.5},
+        {".5 m", Quantity::wavelength, 0.5},
+        {"5. m", Quantity::wavelength, 5.0},
+        {"+5 Hz", Quantity::frequency, 5.0},
+        {"  500 nm  ", Quantity::wavelength, 500e-9},
+        {"500\tnm", Quantity::wavelength, 500e-9},
+        // An "e" that starts no exponent starts the unit.
+        {"5eV", Quantity::energy, 5.0},
+        {"1E3eV", Quantity::energy, 1000.0},
+        {"5EHz", Quantity::frequency, 5e18},
+        {"5mHz", Quantity::frequency, 5e-3},
+        {"5MHz", Quantity::frequency, 5e6},
+        {"5000\u00c5", Quantity::wavelength, 5e-7},
+        {"5000 \u212b", Quantity::wavelength, 5e-7},
+        {"5000 angstrom", Quantity::wavelength, 5e-7},
+        {"20000 cm-1", Quantity::wavenumber, 20000.0},
+        {"20000cm^-1", Quantity::wavenumber, 20000.0},
+        {"20000 /cm", Quantity::wavenumber, 20000.0},
+        {"20000 cm\u207b\u00b9", Quantity::wavenumber, 20000.0},
+        {"3.97e-19 J", Quantity::energy, 3.97e-19, true},
+        {"4.9e-324 Hz", Quantity::frequency, 4.9e-324},
+    };
+    for (const GoodCase& c : cases) {
+        expect_parses(c);
+    }
+}
+
+TEST(ValueParser, BadInputNamesWhatIsWrongAndListsTheUnits)
+{
+    struct BadCase {
+        std::string text;
+        std::string names;
+    };
+    const BadCase cases[] = {
+        {"500", "'500': no unit"},
+        {"", "'': no value"},
+        {"   ", "no value"},
+        {"nm", "'nm': no number"},
+        {"500 furlongs", "unknown unit 'furlongs'"},
+        {"5 mhz", "unknown unit 'mhz'"},
+        {"5 MHZ", "unknown unit 'MHZ'"},
+        {"5 hz", "unknown unit 'hz'"},
+        {"5 ev", "unknown unit 'ev'"},
+        {"5 km-1", "unknown unit 'km-1'"},
+        {"5 kcm-1", "unknown unit 'kcm-1'"},
+        {"5 nangstrom", "unknown unit 'nangstrom'"},
+        {"500nmx", "unknown unit 'nmx'"},
+        {"5,5 nm", "unknown unit ',5'"},
+        {"1x10 Hz", "unknown unit 'x10'"},
+        {"0x10 Hz", "positive and finite"},
+        {"0 Hz", "positive and finite"},
+        {"0e5 nm", "positive and finite"},
+        {"-5 Hz", "positive and finite"},
+        {"+-5 Hz", "no number"},
+        {"inf Hz", "positive and finite"},
+        {"-inf Hz", "positive and finite"},
+        {"nan Hz", "positive and finite"},
+        {"1e400 Hz", "out of range"},
+        {"1e-400 Hz", "out of range"},
+        {"1e300 YHz", "out of range"},
+        {"1e-320 fm", "out of range"},
+        {"5 e99999999999999999999999 Hz", "unknown unit 'e99999999999999999999999'"},
+        {"1e99999999999999999999 kHz", "out of range"},
+        {"500 nm x", "unexpected 'x' after the unit"},
+        {"500 nm 3", "unexpected '3' after the unit"},
+    };
+    for (const BadCase& c : cases) {
+        const ValueParse parse = parse_value(c.text);
+        EXPECT_FALSE(parse.ok) << c.text;
+        EXPECT_NE(parse.error.find(c.names), std::string::npos) << c.text << ": " << parse.error;
+        EXPECT_NE(parse.error.find(accepted_units_text()), std::string::npos) << c.text;
+        EXPECT_EQ(parse.error.find('\n'), std::string::npos) << c.text;
+    }
+    const std::string_view units = accepted_units_text();
+    for (const char* unit : {"Hz", "m,", "eV", "J", "\u00b5", "\u03bc", "da", "Y)", "\u00c5", "angstrom", "cm-1",
+                             "cm^-1", "/cm"}) {
+        EXPECT_NE(units.find(unit), std::string_view::npos) << unit;
+    }
+}
+
+ValueAnswer answer(const std::string& text, Constants constants = Constants::reference)
+{
+    const ValueParse parse = parse_value(text);
+    EXPECT_TRUE(parse.ok) << text << ": " << parse.error;
+    return answer_value(text, parse.value, constants);
+}
+
+// The guide's constants, and the SI defining values.
+constexpr double c_reference = 3.0e8;
+constexpr double h_reference = 6.62607e-34;
+constexpr double e_reference = 1.602e-19;
+constexpr double c_exact = 299792458.0;
+constexpr double h_exact = 6.62607015e-34;
+constexpr double e_exact = 1.602176634e-19;
+
+struct Figures {
+    double wavelength_m;
+    double frequency_hz;
+    double energy_ev;
+    double energy_j;
+    double wavenumber_per_cm;
+};
+
+void expect_figures(const ValueAnswer& got, const Figures& want, const std::string& what)
+{
+    EXPECT_DOUBLE_EQ(got.wavelength_m, want.wavelength_m) << what;
+    EXPECT_DOUBLE_EQ(got.frequency_hz, want.frequency_hz) << what;
+    EXPECT_DOUBLE_EQ(got.energy_ev, want.energy_ev) << what;
+    EXPECT_DOUBLE_EQ(got.energy_j, want.energy_j) << what;
+    EXPECT_DOUBLE_EQ(got.wavenumber_per_cm, want.wavenumber_per_cm) << what;
+    EXPECT_TRUE(got.representable) << what;
+}
+
+// Every figure from a frequency, with one set of constants.
+Figures from_frequency(double f, double c, double h, double e)
+{
+    const double wavelength = c / f;
+    return {wavelength, f, h * f / e, h * f, 1.0 / (wavelength * 100.0)};
+}
+
+TEST(ValueAnswer, FiguresUnderBothSetsOfConstants)
+{
+    for (const auto& [constants, c, h, e] :
+         {std::tuple{Constants::reference, c_reference, h_reference, e_reference},
+          std::tuple{Constants::exact, c_exact, h_exact, e_exact}}) {
+        const std::string set = constants_name(constants);
+        expect_figures(answer("2.4 GHz", constants), from_frequency(2.4e9, c, h, e), set + " 2.4 GHz");
+        expect_figures(answer("500 nm", constants), from_frequency(c / 500e-9, c, h, e), set + " 500 nm");
+        expect_figures(answer("20000 cm-1", constants), from_frequency(c * 20000.0 * 100.0, c, h, e),
+                       set + " 20000 cm-1");
+        expect_figures(answer("13.6 eV", constants), from_frequency(13.6 * e / h, c, h, e), set + " 13.6 eV");
+        expect_figures(answer("2e-18 J", constants), from_frequency(2e-18 / h, c, h, e), set + " 2e-18 J");
+        EXPECT_EQ(answer("13.6 eV", constants).energy_ev, 13.6);
+        EXPECT_EQ(answer("2e-18 J", constants).energy_j, 2e-18);
+        EXPECT_EQ(answer("500 nm", constants).wavelength_m, 500e-9);
+        EXPECT_EQ(answer("2.4 GHz", constants).constants, constants);
+    }
+    // Known physics, to four figures: 13.6 eV is 91.16 nm, 500 nm 2.480 eV.
+    EXPECT_NEAR(answer("13.6 eV", Constants::exact).wavelength_m, 91.16e-9, 0.01e-9);
+    EXPECT_NEAR(answer("500 nm", Constants::exact).energy_ev, 2.480, 0.0005);
+}
+
+// With the reference constants every figure is what the library's own
+// conversions give, so the answer agrees with the screens to the last bit.
+TEST(ValueAnswer, ReferenceFiguresAreTheLibrarysConversions)
+{
+    const ValueAnswer f = answer("5e14 Hz");
+    EXPECT_EQ(f.wavelength_m, frequency_to_wavelength(5e14));
+    EXPECT_EQ(f.energy_ev, frequency_to_energy_ev(5e14));
+    EXPECT_EQ(f.energy_j, 5e14 * PLANCK_CONSTANT);
+    const ValueAnswer w = answer("700 nm");
+    EXPECT_EQ(w.frequency_hz, wavelength_to_frequency(7e-7));
+    EXPECT_EQ(w.frequency_hz, 428571428571428.56);
+    EXPECT_EQ(w.wavenumber_per_cm, 0.01 / 7e-7);
+    const ValueAnswer e = answer("3.1 eV");
+    EXPECT_EQ(e.frequency_hz, energy_ev_to_frequency(3.1));
+    EXPECT_EQ(e.frequency_hz, 749494043980821.2);
+    EXPECT_EQ(e.wavelength_m, frequency_to_wavelength(749494043980821.2));
+    EXPECT_EQ(answer("1e15 Hz").energy_ev, 4.136123595505619);
+}
+
+// One rule for every unit: the regions whose frequency range holds the
+// value's frequency, bounds included. Frequency ranges (Hz): 1 Radio 1e3-1e9,
+// 2 Microwaves 1e9-3e11, 3 Infrared 3e11-4.3e14, 4 Visible 4.3e14-7.5e14,
+// 5 Ultraviolet 7.5e14-3e17, 6 X-Rays 3e17-3e18, 7 Gamma 3e18-3e21,
+// 8 3e21-3e24, 9 Cosmic Rays 1e18-1e40, 10 TeraHertz 1e11-1e13.
+TEST(ValueAnswer, RegionsAreThoseWhoseFrequencyRangeHoldsTheValueInAnyUnit)
+{
+    struct RegionCase {
+        std::string text;
+        std::vector<int> numbers;  // 1..10, catalogue order
+    };
+    const RegionCase cases[] = {
+        {"500nm", {4}},           // 6e14 Hz
+        {"700 nm", {3}},          // 4.29e14 Hz, below Visible Light's 4.3e14
+        {"400 nm", {4, 5}},       // 7.5e14 Hz exactly: a shared bound
+        {"3 mm", {2, 10}},        // 1e11 Hz
+        {"1 mm", {2, 3, 10}},     // 3e11 Hz
+        {"0.1 nm", {6, 7, 9}},    // 3e18 Hz
+        {"1 pm", {7, 9}},         // 3e20 Hz
+        {"1e-32 m", {}},          // 3e40 Hz
+        {"300 km", {1}},          // 1e3 Hz
+        {"1 m", {1}},             // 3e8 Hz, as 300 MHz
+        {"300 MHz", {1}},
+        {"400 km", {}},           // 750 Hz
+        {"1 kHz", {1}},
+        {"1 GHz", {1, 2}},
+        {"100 GHz", {2, 10}},
+        {"300 GHz", {2, 3, 10}},
+        {"20 THz", {3}},
+        {"1 EHz", {6, 9}},
+        {"3 ZHz", {7, 8, 9}},
+        {"1e40 Hz", {9}},
+        {"1e41 Hz", {}},
+        {"500 Hz", {}},
+        {"1.77 eV", {3}},         // 4.28e14 Hz
+        {"3.1 eV", {4}},          // 7.49e14 Hz
+        {"1.24 keV", {5}},        // 2.998e17 Hz
+        {"12.4 keV", {6, 9}},     // 2.998e18 Hz
+        {"4.14 neV", {1}},        // 1.0e6 Hz
+        {"1 ueV", {1}},           // 2.42e8 Hz
+        {"1e32 eV", {}},          // 2.4e46 Hz
+        {"1 J", {9}},             // 1.5e33 Hz
+        {"1e-40 J", {}},
+        {"25000 cm-1", {4, 5}},   // 400 nm
+        {"1 cm-1", {2}},          // 3e10 Hz
+        {"1e-3 cm-1", {1}},       // 10 m, 3e7 Hz
+    };
+    for (const RegionCase& c : cases) {
+        std::vector<int> numbers;
+        for (const int index : answer(c.text).regions) {
+            numbers.push_back(index + 1);
+        }
+        EXPECT_EQ(numbers, c.numbers) << c.text;
+    }
+}
+
+// Every region's two frequency bounds, each typed in all four quantities a
+// millionth inside the bound and a millionth outside it: the region holds
+// the one and not the other, whichever unit it came in.
+TEST(ValueAnswer, EveryRegionsBoundsAnswerTheSameInEveryQuantity)
+{
+    const auto typed = [](double frequency_hz, Quantity quantity) {
+        char text[64];
+        switch (quantity) {
+        case Quantity::frequency:
+            std::snprintf(text, sizeof text, "%.17g Hz", frequency_hz);
+            break;
+        case Quantity::wavelength:
+            std::snprintf(text, sizeof text, "%.17g m", SPEED_OF_LIGHT / frequency_hz);
+            break;
+        case Quantity::energy:
+            std::snprintf(text, sizeof text, "%.17g eV", frequency_hz * PLANCK_CONSTANT / ELEMENTARY_CHARGE);
+            break;
+        case Quantity::wavenumber:
+            std::snprintf(text, sizeof text, "%.17g cm-1", 0.01 * frequency_hz / SPEED_OF_LIGHT);
+            break;
+        }
+        return std::string(text);
+    };
+    const auto holds = [](const ValueAnswer& a, int index) {
+        return std::find(a.regions.begin(), a.regions.end(), index) != a.regions.end();
+    };
+    for (int index = 0; index < NUM_REGIONS; ++index) {
+        const EMRegion& region = em_regions[index];
+        struct Probe {
+            double frequency_hz;
+            bool inside;
+        };
+        const Probe probes[] = {
+            {region.freq_min * (1 + 1e-6), true},
+            {region.freq_min * (1 - 1e-6), false},
+            {region.freq_max * (1 - 1e-6), true},
+            {region.freq_max * (1 + 1e-6), false},
+        };
+        for (const Probe& probe : probes) {
+            for (const Quantity quantity :
+                 {Quantity::frequency, Quantity::wavelength, Quantity::energy, Quantity::wavenumber}) {
+                const std::string text = typed(probe.frequency_hz, quantity);
+                EXPECT_EQ(holds(answer(text), index), probe.inside) << region.name << ": " << text;
+            }
+        }
+    }
+}
+
+TEST(ValueAnswer, AValueWhoseConversionsOverflowIsNotRepresentable)
+{
+    EXPECT_FALSE(answer("1e-310 m").representable);  // its frequency is infinite
+    EXPECT_FALSE(answer("1e-300 Hz").representable);  // its energy underflows to zero
+    EXPECT_TRUE(answer("1e40 Hz").representable);
+}
+
+using testing::HostRun;
+using testing::run_host;
+
+TEST(ValueOption, TheAnswerForAPerson)
+{
+    // 500 nm: 3e8 / 5e-7 = 6e14 Hz; 6e14 * 6.62607e-34 = 3.9756e-19 J, which
+    // is 2.4816 eV; 0.01 / 5e-7 = 20000 per cm.
+    const HostRun run = run_host({"tarnwick", "--value", "500nm"});
+    EXPECT_EQ(run.status, host::exit_success);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "Value:          500nm, a wavelength\n"
+              "Wavelength:     500.0 nm (5.000e-07 m)\n"
+              "Frequency:      600.0 THz (6.000e+14 Hz)\n"
+              "Photon energy:  2.482 eV (3.976e-19 J)\n"
+              "Wavenumber:     20000 cm-1\n"
+              "Constants:      the guide's reference values: c = 3.0e8 m/s, h = 6.62607e-34 J*s, e = 1.602e-19 C\n"
+              "Region 4:       Visible Light\n");
+
+    const HostRun three = run_host({"tarnwick", "--value", "1", "mm", "--exact"});
+    EXPECT_EQ(three.status, host::exit_success);
+    EXPECT_NE(three.out.find("Wavelength:     1.000 mm (1.000e-03 m)\n"), std::string::npos);
+    EXPECT_NE(three.out.find("Frequency:      299.8 GHz (2.998e+11 Hz)\n"), std::string::npos);
+    EXPECT_NE(three.out.find("Constants:      exact SI values: c = 299792458 m/s, h = 6.62607015e-34 J*s, "
+                             "e = 1.602176634e-19 C\n"),
+              std::string::npos);
+    // 2.998e11 Hz: below Infrared's 3e11.
+    EXPECT_NE(three.out.find("\nRegion 2:       Microwaves\nRegion 10:      TeraHertz (THz) Radiation\n"),
+              std::string::npos);
+
+    const HostRun none = run_host({"tarnwick", "--value", "1e45", "Hz"});
+    EXPECT_EQ(none.status, host::exit_failure);
+    EXPECT_NE(none.out.find("Frequency:      1.000e+45 Hz\n"), std::string::npos);
+    EXPECT_NE(none.out.find("\nRegion:         none; no region's frequency range holds it\n"), std::string::npos);
+}
+
+TEST(ValueOption, ExitStatusAndTheFormsOfTheCommandLine)
+{
+    struct StatusCase {
+        std::vector<std::string> arguments;
+        int status;
+    };
+    const StatusCase cases[] = {
+        {{"--value", "500nm"}, 0},
+        {{"--value", "500", "nm"}, 0},
+        {{"--value", "500 nm"}, 0},
+        {{"--value=500nm"}, 0},
+        {{"--value=500", "nm"}, 0},
+        {{"--json", "--value", "500nm"}, 0},
+        {{"--value", "500nm", "--json", "--exact"}, 0},
+        {{"--exact", "--value=2.4", "GHz"}, 0},
+        {{"--value", "1e45", "Hz"}, 1},
+        {{"--value", "400", "km", "--json"}, 1},
+        {{"--value", "500"}, 2},
+        {{"--value", "500", "furlongs"}, 2},
+        {{"--value", "-5", "Hz"}, 2},
+        {{"--value", "1e-310", "m"}, 2},
+    };
+    for (const StatusCase& c : cases) {
+        std::vector<std::string> arguments{"tarnwick"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const HostRun run = run_host(arguments);
+        EXPECT_EQ(run.status, c.status) << arguments[1] << " " << arguments.back();
+        EXPECT_EQ(run.out.empty(), c.status == 2) << arguments[1] << " " << arguments.back();
+    }
+    // A value that cannot be read: one line, naming the fault and the units.
+    const HostRun bad = run_host({"tarnwick", "--value", "500"});
+    EXPECT_EQ(bad.err, "tarnwick: '500': no unit; " + std::string(accepted_units_text()) + "\n");
+}
+
+TEST(ValueOption, CommandLineErrors)
+{
+    const std::string try_help = testing::concat(testing::try_help, "\n");
+    struct UsageCase {
+        std::vector<std::string> arguments;
+        std::string err;
+    };
+    const UsageCase cases[] = {
+        {{"--value"}, "tarnwick: option '--value' needs a value and its unit\n"},
+        {{"--json"}, "tarnwick: option '--json' needs --value, --catalogue or --details\n"},
+        {{"--exact", "Visible Light"}, "tarnwick: option '--exact' needs --value\n"},
+        {{"--catalogue", "--exact"}, "tarnwick: option '--exact' does not go with '--catalogue'\n"},
+        {{"--overview", "--json"}, "tarnwick: option '--json' does not go with '--overview'\n"},
+        {{"--value", "500nm", "--catalogue"}, "tarnwick: option '--value' takes no other arguments\n"},
+        {{"--value", "500", "nm", "x"}, "tarnwick: option '--value' takes no other arguments\n"},
+        {{"--json=yes", "--value", "500nm"}, "tarnwick: option '--json' takes no value\n"},
+    };
+    for (const UsageCase& c : cases) {
+        std::vector<std::string> arguments{"tarnwick"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const HostRun run = run_host(arguments);
+        EXPECT_EQ(run.status, host::exit_usage) << c.err;
+        EXPECT_EQ(run.out, "") << c.err;
+        EXPECT_EQ(run.err, c.err + try_help);
+    }
+}
+
+#if !defined(_WIN32)
+// A reader of the JSON: each member's key, then its value (numbers in
+// Python's exact hexadecimal form); regions as "number name".
+constexpr char answer_reader[] = R"(import json, sys
+with open(sys.argv[1], encoding="utf-8") as f:
+    text = f.read()
+assert text.endswith("}\n") and text.count("\n") == 1, "one object on one line"
+answer = json.loads(text)
+for key, value in answer.items():
+    if key == "regions":
+        print(key, ";".join("%d %s" % (r["number"], r["name"]) for r in value))
+    elif isinstance(value, float) or isinstance(value, int):
+        print(key, float(value).hex())
+    else:
+        print(key, value)
+)";
+
+double from_hex(const std::string& text)
+{
+    // Python writes 0x1.2p-3; from_chars takes it without the 0x.
+    const std::string digits = text.substr(0, 2) == "0x" ? text.substr(2) : text;
+    double value = 0.0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::hex);
+    return value;
+}
+
+TEST(ValueOption, JsonReadsBackWithEveryFigureExact)
+{
+    const char* const queries[][3] = {
+        {"500nm", nullptr, nullptr}, {"13.6 eV", nullptr, nullptr}, {"2.4", "GHz", "--exact"},
+        {"1e45", "Hz", nullptr},     {"5000", "\u00c5", nullptr},   {"1.5e-3", "\u00b5m", nullptr},
+    };
+    for (const auto& query : queries) {
+        std::vector<std::string> arguments{"tarnwick", "--value", query[0], "--json"};
+        std::string typed = query[0];
+        if (query[1] != nullptr) {
+            arguments.insert(arguments.begin() + 3, query[1]);
+            typed += ' ';
+            typed += query[1];
+        }
+        if (query[2] != nullptr) {
+            arguments.push_back(query[2]);
+        }
+        const Constants constants = query[2] != nullptr ? Constants::exact : Constants::reference;
+        const ValueAnswer expected = answer(typed, constants);
+        const HostRun run = run_host(arguments);
+        const testing::PythonRun read = testing::run_python(answer_reader, run.out);
+        ASSERT_EQ(read.status, 0) << typed << ": " << read.err << run.out;
+
+        std::istringstream lines(read.out);
+        std::vector<std::pair<std::string, std::string>> members;
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t blank = line.find(' ');
+            members.emplace_back(line.substr(0, blank), blank == std::string::npos ? "" : line.substr(blank + 1));
+        }
+        ASSERT_EQ(members.size(), 9u) << read.out;
+        const std::string keys[] = {"query",    "quantity", "constants",         "wavelength_m", "frequency_hz",
+                                    "energy_ev", "energy_j", "wavenumber_per_cm", "regions"};
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            EXPECT_EQ(members[i].first, keys[i]) << typed;
+        }
+        EXPECT_EQ(members[0].second, typed);
+        EXPECT_EQ(members[1].second, quantity_name(expected.quantity));
+        EXPECT_EQ(members[2].second, query[2] != nullptr ? "exact" : "reference");
+        EXPECT_EQ(from_hex(members[3].second), expected.wavelength_m) << typed;
+        EXPECT_EQ(from_hex(members[4].second), expected.frequency_hz) << typed;
+        EXPECT_EQ(from_hex(members[5].second), expected.energy_ev) << typed;
+        EXPECT_EQ(from_hex(members[6].second), expected.energy_j) << typed;
+        EXPECT_EQ(from_hex(members[7].second), expected.wavenumber_per_cm) << typed;
+        std::string regions;
+        for (const int index : expected.regions) {
+            if (!regions.empty()) {
+                regions += ';';
+            }
+            regions += std::to_string(index + 1);
+            regions += ' ';
+            regions += em_regions[index].name;
+        }
+        EXPECT_EQ(members[8].second, regions) << typed;
+    }
+}
+#endif
+
+}  // namespace
+}  // namespace tarnwick

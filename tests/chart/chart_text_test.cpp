@@ -1,0 +1,204 @@
+// The chart as terminal text: whole pictures at 80 and 120 columns, and the
+// properties every width keeps.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tarnwick/chart.h"
+#include "files.h"
+#include "catalogue/catalogue.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::golden;
+
+ChartMark mark_500nm() { return {"500nm", Quantity::wavelength, wavelength_to_frequency(500e-9), {3}}; }
+
+std::vector<std::string> lines_of(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string without_escapes(const std::string& text)
+{
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\x1b') {
+            i = text.find('m', i);
+            continue;
+        }
+        plain += text[i];
+    }
+    return plain;
+}
+
+TEST(ChartText, WholePicturesAt80And120Columns)
+{
+    struct PictureCase {
+        int columns;
+        bool marked;
+        const char* golden_name;
+    };
+    const PictureCase cases[] = {
+        {80, false, "chart/chart_80.txt"},
+        {80, true, "chart/chart_80_mark_500nm.txt"},
+        {120, false, "chart/chart_120.txt"},
+        {120, true, "chart/chart_120_mark_500nm.txt"},
+    };
+    for (const PictureCase& c : cases) {
+        SCOPED_TRACE(c.golden_name);
+        const std::optional<ChartMark> mark = c.marked ? std::optional(mark_500nm()) : std::nullopt;
+        EXPECT_EQ(render_chart_text(build_chart(mark), c.columns, false), golden(c.golden_name));
+    }
+}
+
+// Every width from the narrowest readable one: lines fit, ASCII only, every
+// name whole on its own lane, every axis labelled.
+TEST(ChartText, EveryWidthFitsAndKeepsEveryNameWhole)
+{
+    for (int columns = chart_min_columns; columns <= 200; ++columns) {
+        SCOPED_TRACE(columns);
+        const std::string text = render_chart_text(build_chart(mark_500nm()), columns, false);
+        const std::vector<std::string> lines = lines_of(text);
+        for (const std::string& line : lines) {
+            EXPECT_LE(static_cast<int>(line.size()), columns) << line;
+            for (const char c : line) {
+                EXPECT_TRUE(c >= ' ' && c <= '~') << line;
+            }
+            EXPECT_TRUE(line.empty() || line.back() != ' ') << line;
+        }
+        for (int index = 0; index < NUM_REGIONS; ++index) {
+            std::string number = std::to_string(index + 1);
+            if (number.size() < 2) {
+                number.insert(number.begin(), ' ');
+            }
+            int lanes = 0;
+            for (const std::string& line : lines) {
+                if (line.compare(0, 2, number) == 0 && line.find(em_regions[index].name) != std::string::npos) {
+                    ++lanes;
+                }
+            }
+            EXPECT_EQ(lanes, 1) << em_regions[index].name;
+        }
+        for (const char* unit : {"Hz  ", "m   ", "eV  "}) {
+            EXPECT_NE(text.find(std::string("\n") + unit), std::string::npos) << unit;
+        }
+    }
+}
+
+TEST(ChartText, BelowTheReadableMinimumItDrawsAtTheMinimum)
+{
+    const auto chart = build_chart(std::nullopt);
+    EXPECT_EQ(render_chart_text(chart, 20, false), render_chart_text(chart, chart_min_columns, false));
+}
+
+// The marker is pointed at on the axis of its own quantity: frequency above
+// the lanes, wavelength and wavenumber below the metres, energy below the eV.
+TEST(ChartText, TheMarkerPointsFromTheAxisOfItsQuantity)
+{
+    struct AxisCase {
+        Quantity quantity;
+        const char* label;
+        double frequency_hz;
+        const char* line_before;  // start of the line above the marker's line
+        char pointer;
+    };
+    const AxisCase cases[] = {
+        {Quantity::frequency, "2.4 GHz", 2.4e9, "", 'v'},
+        {Quantity::wavelength, "12cm", wavelength_to_frequency(0.12), "         1e3", '^'},
+        {Quantity::wavenumber, "1000 cm-1", wavelength_to_frequency(1e-5), "         1e3", '^'},
+        {Quantity::energy, "13.6 eV", energy_ev_to_frequency(13.6), "        1e-9", '^'},
+    };
+    for (const AxisCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const ChartMark mark{c.label, c.quantity, c.frequency_hz, {}};
+        const std::vector<std::string> lines = lines_of(render_chart_text(build_chart(mark), 80, false));
+        int found = -1;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].find(std::string(1, c.pointer) + " " + c.label) != std::string::npos) {
+                found = static_cast<int>(i);
+            }
+        }
+        ASSERT_GE(found, 1);
+        EXPECT_EQ(lines[static_cast<std::size_t>(found - 1)].rfind(c.line_before, 0), 0u)
+            << lines[static_cast<std::size_t>(found - 1)];
+        // The pointer's column is the column of the vertical marker in the lanes.
+        const std::size_t column = lines[static_cast<std::size_t>(found)].find(c.pointer);
+        int crossings = 0;
+        for (const std::string& line : lines) {
+            crossings += line.size() > column && line[column] == '|' && line.find("1e") == std::string::npos;
+        }
+        EXPECT_GE(crossings, 3);
+    }
+}
+
+TEST(ChartText, AMarkBeyondTheAxisPointsOffItsEnd)
+{
+    struct OffCase {
+        double frequency_hz;
+        const char* expected;
+    };
+    const OffCase cases[] = {
+        {1e45, "1e45 Hz (above the chart) >"},
+        {10.0, "< 1e45 Hz (below the chart)"},
+    };
+    for (const OffCase& c : cases) {
+        const ChartMark mark{"1e45 Hz", Quantity::frequency, c.frequency_hz, {}};
+        const std::string text = render_chart_text(build_chart(mark), 80, false);
+        EXPECT_NE(text.find(c.expected), std::string::npos) << text;
+        EXPECT_NE(text.find("* no region holds it"), std::string::npos);
+        // No vertical marker through the lanes.
+        EXPECT_EQ(text.find(" | "), std::string::npos);
+    }
+}
+
+TEST(ChartText, RegionsThatHoldTheMarkAreFlaggedAndListed)
+{
+    const ChartMark mark{"1e-10 m", Quantity::wavelength, wavelength_to_frequency(1e-10), {5, 6, 8}};
+    const std::vector<std::string> lines = lines_of(render_chart_text(build_chart(mark), 120, false));
+    std::vector<std::string> flagged;
+    for (const std::string& line : lines) {
+        if (line.size() > 3 && line[2] == '*') {
+            flagged.push_back(line.substr(0, 3));
+        }
+    }
+    EXPECT_EQ(flagged, (std::vector<std::string>{" 6*", " 7*", " 9*"}));
+    EXPECT_EQ(lines.back(), "| 1e-10 m = 3e+18 Hz; * hold it: Extreme Ultraviolet (EUV), X-Rays, Cosmic Rays");
+    // At the narrowest width the list wraps instead of overflowing.
+    const std::vector<std::string> narrow =
+        lines_of(render_chart_text(build_chart(mark), chart_min_columns, false));
+    EXPECT_EQ(narrow[narrow.size() - 2], "| 1e-10 m = 3e+18 Hz; * hold it: Extreme Ultraviolet (EUV),");
+    EXPECT_EQ(narrow.back(), "X-Rays, Cosmic Rays");
+}
+
+TEST(ChartText, ColourOnlyWrapsTheSameCharacters)
+{
+    const auto chart = build_chart(mark_500nm());
+    const std::string plain = render_chart_text(chart, 80, false);
+    const std::string coloured = render_chart_text(chart, 80, true);
+    EXPECT_EQ(plain.find('\x1b'), std::string::npos);
+    EXPECT_EQ(without_escapes(coloured), plain);
+    // Non-ionizing and ionizing bars, the highlighted band, the marker.
+    for (const char* escape : {"\x1b[34m=", "\x1b[33m#", "\x1b[1;7m=", "\x1b[35m|"}) {
+        EXPECT_NE(coloured.find(escape), std::string::npos) << escape + 1;
+    }
+    // Every line that starts a colour ends it.
+    for (const std::string& line : lines_of(coloured)) {
+        const std::size_t last_escape = line.rfind('\x1b');
+        if (last_escape != std::string::npos) {
+            EXPECT_EQ(line.substr(last_escape, 4), "\x1b[0m") << line;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick

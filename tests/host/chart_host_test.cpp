@@ -1,0 +1,166 @@
+// tarnwick --chart as a user runs it: the options, the width from COLUMNS,
+// the marked value read as --value reads it, and the SVG file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "run_chart.h"
+#include "cli.h"
+#include "console.h"
+#include "files.h"
+#include "in_temp_directory.h"
+#include "runs.h"
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::golden;
+
+using testing::HostRun;
+using testing::run_host;
+
+// Sets or clears an environment variable for the scope of a test.
+class Setting {
+public:
+    Setting(const char* name, std::optional<std::string> value) : name_(name)
+    {
+        if (const char* old = std::getenv(name)) {
+            saved_ = old;
+        }
+        set(value);
+    }
+    ~Setting() { set(saved_); }
+    Setting(const Setting&) = delete;
+    Setting& operator=(const Setting&) = delete;
+
+private:
+    void set(const std::optional<std::string>& value)
+    {
+#if defined(_WIN32)
+        _putenv_s(name_, value ? value->c_str() : "");
+#else
+        if (value) {
+            ::setenv(name_, value->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+#endif
+    }
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+class ChartHost : public testing::InTempDirectory {};
+
+TEST_F(ChartHost, DrawsAtTheWidthThatColumnsGives)
+{
+    struct WidthCase {
+        std::optional<std::string> columns;
+        std::vector<std::string> arguments;
+        const char* golden_name;
+    };
+    const WidthCase cases[] = {
+        {std::nullopt, {"tarnwick", "--chart"}, "chart/chart_80.txt"},
+        {"120", {"tarnwick", "--chart"}, "chart/chart_120.txt"},
+        {"not a number", {"tarnwick", "--chart"}, "chart/chart_80.txt"},
+        {std::nullopt, {"tarnwick", "--chart", "--mark", "500nm"}, "chart/chart_80_mark_500nm.txt"},
+        {"120", {"tarnwick", "--chart", "--mark=500nm"}, "chart/chart_120_mark_500nm.txt"},
+        {"120", {"tarnwick", "--mark", "500nm", "--chart"}, "chart/chart_120_mark_500nm.txt"},
+    };
+    const Setting no_colour("NO_COLOR", std::nullopt);
+    for (const WidthCase& c : cases) {
+        SCOPED_TRACE(c.golden_name);
+        const Setting columns("COLUMNS", c.columns);
+        const HostRun run = run_host(c.arguments);
+        EXPECT_EQ(run.status, host::exit_success);
+        EXPECT_EQ(run.out, golden(c.golden_name));
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+// The value and its unit in one argument or two, as --value reads them.
+TEST_F(ChartHost, TheMarkIsReadAsValueReadsIt)
+{
+    const Setting columns("COLUMNS", std::nullopt);
+    const HostRun apart = run_host({"tarnwick", "--chart", "--mark", "500", "nm"});
+    EXPECT_EQ(apart.status, host::exit_success);
+    EXPECT_NE(apart.out.find("^ 500 nm\n"), std::string::npos) << apart.out;
+    EXPECT_NE(apart.out.find("\n 4* "), std::string::npos) << apart.out;
+    const HostRun energy = run_host({"tarnwick", "--chart", "--mark", "13.6 eV"});
+    EXPECT_EQ(energy.status, host::exit_success);
+    EXPECT_NE(energy.out.find("| 13.6 eV = "), std::string::npos) << energy.out;
+    EXPECT_NE(energy.out.find("* holds it: Ultraviolet (UV)\n"), std::string::npos) << energy.out;
+}
+
+// A value that cannot be read, or whose conversions overflow (1e-300 m is
+// 3e308 Hz and more): what --value says about it, exit status 2.
+TEST_F(ChartHost, ABadMarkIsTheValueError)
+{
+    for (const std::vector<std::string>& value : std::vector<std::vector<std::string>>{
+             {"500"}, {"500", "parsecs"}, {"-1nm"}, {"1e999 Hz"}, {"1e-300", "m"}}) {
+        std::vector<std::string> chart = {"tarnwick", "--chart", "--mark"};
+        std::vector<std::string> answer = {"tarnwick", "--value"};
+        chart.insert(chart.end(), value.begin(), value.end());
+        answer.insert(answer.end(), value.begin(), value.end());
+        SCOPED_TRACE(value.front());
+        const HostRun marked = run_host(chart);
+        const HostRun asked = run_host(answer);
+        EXPECT_EQ(marked.status, host::exit_usage);
+        EXPECT_EQ(marked.out, "");
+        EXPECT_NE(marked.err, "");
+        EXPECT_EQ(marked.err, asked.err);
+    }
+    const HostRun overflowing = run_host({"tarnwick", "--chart", "--mark", "1e-300", "m"});
+    EXPECT_EQ(overflowing.err,
+              "tarnwick: '1e-300 m': the value is out of range: one of its conversions overflows or underflows\n");
+}
+
+TEST_F(ChartHost, WritesTheSvgFileAndNothingElse)
+{
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"tarnwick", "--chart", "--mark", "500nm", "--svg", "spectrum.svg"},
+             {"tarnwick", "--chart", "--svg=spectrum.svg", "--mark=500nm"},
+         }) {
+        std::error_code ignored;
+        fs::remove("spectrum.svg", ignored);
+        const HostRun run = run_host(arguments);
+        EXPECT_EQ(run.status, host::exit_success);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "");
+        // The picture of the README is what the tool draws.
+        EXPECT_EQ(testing::read_file("spectrum.svg"),
+                  testing::read_file(fs::path(TARNWICK_DOCS_DIR) / "spectrum.svg"));
+    }
+}
+
+TEST_F(ChartHost, AFileThatCannotBeWrittenIsOneErrorLineAndStatusOne)
+{
+    fs::create_directory("taken.svg");
+    const HostRun missing = run_host({"tarnwick", "--chart", "--svg", "missing/chart.svg"});
+    EXPECT_EQ(missing.status, host::exit_failure);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "tarnwick: cannot write 'missing/chart.svg': No such file or directory\n");
+    const HostRun directory = run_host({"tarnwick", "--chart", "--svg", "taken.svg"});
+    EXPECT_EQ(directory.status, host::exit_failure);
+    EXPECT_EQ(directory.err.rfind("tarnwick: cannot write 'taken.svg': ", 0), 0u) << directory.err;
+    EXPECT_EQ(std::count(directory.err.begin(), directory.err.end(), '\n'), 1);
+    EXPECT_TRUE(fs::is_directory("taken.svg"));
+}
+
+TEST(ChartColour, OnlyOnATerminalAndWithoutNoColor)
+{
+    EXPECT_TRUE(host::chart_in_colour(true, nullptr));
+    EXPECT_TRUE(host::chart_in_colour(true, ""));
+    EXPECT_FALSE(host::chart_in_colour(true, "1"));
+    EXPECT_FALSE(host::chart_in_colour(false, nullptr));
+    EXPECT_FALSE(host::chart_in_colour(false, "1"));
+}
+
+}  // namespace
+}  // namespace tarnwick

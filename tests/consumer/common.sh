@@ -14,7 +14,8 @@ same_bytes() {
 
 # check_callers BIN_DIR [RUNNER...]: runs the downstream callers c_report and
 # cxx_report of BIN_DIR in an empty folder and checks their reports and the
-# C++ caller's standard output.
+# C++ caller's standard output; then the C++ API's example, where BIN_DIR has
+# it, with its output and its report.
 check_callers() {
     local bin=$1 work
     shift
@@ -24,6 +25,12 @@ check_callers() {
     same_bytes "$golden/region_report_7.txt" "$work/c_report__gamma_.txt"
     same_bytes "$golden/region_report_3.txt" "$work/Visible_Light.txt"
     same_bytes "$golden/veldorant_stdout_visible_light.txt" "$work/cxx.out"
+    if [ -e "$bin/spectrum_example" ] || [ -e "$bin/spectrum_example.exe" ]; then
+        rm "$work/Visible_Light.txt"
+        (cd "$work" && "$@" "$bin/spectrum_example" >example.out) || fail "the C++ API example in $bin failed"
+        same_bytes "$source/tests/consumer/spectrum_example.out" "$work/example.out"
+        same_bytes "$golden/region_report_3.txt" "$work/Visible_Light.txt"
+    fi
     rm -rf "$work"
 }
 

@@ -61,12 +61,15 @@ libdir=$(pkg-config --variable=libdir tarnwick)
 cc -std=c11 -o "$stage/pkg-config/c_report" "$here/c_report.c" $(pkg-config --cflags --libs tarnwick) -Wl,-rpath,"$libdir"
 # shellcheck disable=SC2046
 c++ -std=c++17 -o "$stage/pkg-config/cxx_report" "$here/cxx_report.cpp" $(pkg-config --cflags --libs tarnwick) -Wl,-rpath,"$libdir"
-check_callers "$stage/pkg-config"
-# The library publishes only the header of what it exports.
-printf '#include <tarnwick/tarnwick.h>\n' >"$stage/pkg-config/core.cpp"
 # shellcheck disable=SC2046
-if c++ -std=c++20 -fsyntax-only "$stage/pkg-config/core.cpp" $(pkg-config --cflags tarnwick) 2>/dev/null; then
-    fail "the installed prefix holds tarnwick/tarnwick.h, whose functions the library does not export"
+c++ -o "$stage/pkg-config/spectrum_example" "$source/docs/example/spectrum_example.cpp" $(pkg-config --cflags --libs tarnwick-spectrum)
+check_callers "$stage/pkg-config"
+# The installed headers are the public ones: the library's internal
+# chief header stays in the source tree.
+printf '#include <catalogue/catalogue.h>\n' >"$stage/pkg-config/core.cpp"
+# shellcheck disable=SC2046
+if c++ -std=c++20 -fsyntax-only "$stage/pkg-config/core.cpp" $(pkg-config --cflags tarnwick-spectrum) 2>/dev/null; then
+    fail "the installed prefix holds an internal header"
 fi
 unset PKG_CONFIG_PATH
 

@@ -260,8 +260,9 @@ TEST(ValueAnswer, ReferenceFiguresAreTheLibrarysConversions)
 // One rule for every unit: the regions whose frequency range holds the
 // value's frequency, bounds included. Frequency ranges (Hz): 1 Radio 1e3-1e9,
 // 2 Microwaves 1e9-3e11, 3 Infrared 3e11-4.3e14, 4 Visible 4.3e14-7.5e14,
-// 5 Ultraviolet 7.5e14-3e17, 6 X-Rays 3e17-3e18, 7 Gamma 3e18-3e21,
-// 8 3e21-3e24, 9 Cosmic Rays 1e18-1e40, 10 TeraHertz 1e11-1e13.
+// 5 Ultraviolet 7.5e14-3e17, 6 Extreme Ultraviolet 3e17-3e18, 7 X-Rays
+// 3e18-3e21, 8 Gamma Rays 3e21-3e24, 9 Cosmic Rays 1e18-1e40, 10 TeraHertz
+// 1e11-1e13.
 TEST(ValueAnswer, RegionsAreThoseWhoseFrequencyRangeHoldsTheValueInAnyUnit)
 {
     struct RegionCase {

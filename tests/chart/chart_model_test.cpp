@@ -153,5 +153,25 @@ TEST(ChartModel, TheTerminalWidthComesFromColumnsWithinBounds)
     }
 }
 
+// Without a readable COLUMNS the terminal's own width counts, within the
+// same bounds; a COLUMNS that is a whole number wins over it.
+TEST(ChartModel, WithoutColumnsTheTerminalsWidthCounts)
+{
+    struct TerminalCase {
+        const char* setting;
+        int terminal_columns;  // 0: standard output is no terminal
+        int width;
+    };
+    const TerminalCase cases[] = {
+        {nullptr, 0, 80},   {nullptr, 120, 120}, {nullptr, 200, 200}, {nullptr, 40, 60},
+        {nullptr, 900, 500}, {"", 132, 132},     {"abc", 132, 132},   {"100", 132, 100},
+        {"60", 200, 60},     {"0", 90, 90},
+    };
+    for (const TerminalCase& c : cases) {
+        EXPECT_EQ(chart_width(c.setting, c.terminal_columns), c.width)
+            << (c.setting ? c.setting : "(unset)") << " on a terminal of " << c.terminal_columns;
+    }
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -1,0 +1,98 @@
+// Numbers from one unit to another, and one answer's figure in any unit:
+// the library's conversions under either set of constants, NaN for what
+// cannot be converted.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "tarnwick/value.h"
+
+namespace tarnwick {
+namespace {
+
+Unit unit(const char* symbol)
+{
+    const std::optional<Unit> parsed = parse_unit(symbol);
+    EXPECT_TRUE(parsed.has_value()) << symbol;
+    return parsed.value_or(Unit{Quantity::frequency, false, 0});
+}
+
+TEST(Convert, AcrossQuantitiesThroughTheFrequency)
+{
+    struct ConvertCase {
+        double value;
+        const char* from;
+        const char* to;
+        Constants constants;
+        double expected;
+    };
+    const ConvertCase cases[] = {
+        // 3e8 / 5e-7 m = 6e14 Hz = 600 THz.
+        {500, "nm", "THz", Constants::reference, 600},
+        {500, "nm", "Hz", Constants::reference, 6e14},
+        {6e14, "Hz", "m", Constants::reference, frequency_to_wavelength(6e14)},
+        {6e14, "Hz", "eV", Constants::reference, frequency_to_energy_ev(6e14)},
+        {3.1, "eV", "Hz", Constants::reference, energy_ev_to_frequency(3.1)},
+        // The same quantity: only the scale changes.
+        {1, "km", "m", Constants::reference, 1000},
+        {1500, "MHz", "GHz", Constants::exact, 1.5},
+        {2, "kJ", "J", Constants::reference, 2000},
+        // 299792458 / 1e-3 m.
+        {1, "mm", "Hz", Constants::exact, 299792458e3},
+        // 0.01 / 4e-7 m = 25000 per cm.
+        {400, "nm", "cm-1", Constants::reference, 25000},
+    };
+    for (const ConvertCase& c : cases) {
+        EXPECT_DOUBLE_EQ(convert(c.value, unit(c.from), unit(c.to), c.constants), c.expected)
+            << c.value << " " << c.from << " to " << c.to;
+    }
+    // Reference figures are the library's own, bit for bit.
+    EXPECT_EQ(convert(6e14, unit("Hz"), unit("eV"), Constants::reference), frequency_to_energy_ev(6e14));
+    EXPECT_EQ(wavelength_of_frequency(6e14, Constants::reference), frequency_to_wavelength(6e14));
+    EXPECT_EQ(frequency_of_energy_ev(3.1, Constants::reference), energy_ev_to_frequency(3.1));
+    EXPECT_EQ(wavelength_of_frequency(299792458.0, Constants::exact), 1.0);
+}
+
+TEST(Convert, WhatCannotBeConvertedIsNaN)
+{
+    const double bad_values[] = {0.0, -1.0, std::nan(""), INFINITY, -INFINITY};
+    for (const double bad : bad_values) {
+        EXPECT_TRUE(std::isnan(convert(bad, unit("nm"), unit("Hz"), Constants::reference))) << bad;
+    }
+    // Overflows on the way: 1e-310 m is an infinite frequency.
+    EXPECT_TRUE(std::isnan(convert(1e-310, unit("m"), unit("Hz"), Constants::reference)));
+    for (const char* unknown : {"nM", "furlong", "", "kilo", "Mhz"}) {
+        EXPECT_FALSE(parse_unit(unknown).has_value()) << unknown;
+    }
+}
+
+TEST(AnswerInUnit, TheFiguresShortestDigitsWithThePointMoved)
+{
+    struct UnitCase {
+        const char* value;
+        const char* unit;
+        double expected;
+    };
+    const UnitCase cases[] = {
+        {"5e-7 m", "nm", 500},         // not 5e-07 / 1e-09
+        {"500nm", "THz", 600},
+        {"500nm", "m", 5e-7},
+        {"500nm", "cm-1", 20000},
+        {"600 THz", "um", 0.5},
+        {"1 keV", "eV", 1000},
+        {"2.4 GHz", "MHz", 2400},
+        {"3.975642e-19 J", "J", 3.975642e-19},
+    };
+    for (const UnitCase& c : cases) {
+        const ValueParse parse = parse_value(c.value);
+        ASSERT_TRUE(parse.ok) << c.value;
+        const ValueAnswer a = answer_value(c.value, parse.value, Constants::reference);
+        EXPECT_EQ(answer_in_unit(a, unit(c.unit)), c.expected) << c.value << " in " << c.unit;
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,58 @@
+// A region's texts through the public API: the page that --details prints,
+// the report text and the report file with its status, printing nothing.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include "console.h"
+#include "files.h"
+#include "tarnwick/reports.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::golden;
+using testing::region_report_name;
+
+TEST(ReportTexts, PageAndReportOfEveryRegionAreTheGoldenOnes)
+{
+    EXPECT_EQ(region_page_text(*region(4)), golden("details_3.txt"));
+    for (int number = 1; number <= region_count; ++number) {
+        EXPECT_EQ(region_report_text(*region(number)), golden(region_report_name(number - 1))) << number;
+    }
+}
+
+TEST(ReportTexts, TheFileIsWrittenWithAStatusAndNothingPrinted)
+{
+    testing::TempDir dir;
+    const std::string written = (dir / "radio waves.txt").string();
+    const std::string missing = (dir / "missing" / "x.txt").string();
+    struct FileCase {
+        const char* region_name;
+        std::string path;
+        ReportStatus::Kind kind;
+        int error_number;
+    };
+    const FileCase cases[] = {
+        {"radio", written, ReportStatus::written, 0},
+        {"nothing", (dir / "none.txt").string(), ReportStatus::no_such_region, 0},
+        {"uv", missing, ReportStatus::io_error, ENOENT},
+    };
+    for (const FileCase& c : cases) {
+        ReportStatus status{};
+        const testing::ConsoleRun console =
+            testing::run_with_console([&] { status = write_region_report_file(c.region_name, c.path); });
+        EXPECT_EQ(status.kind, c.kind) << c.region_name;
+        EXPECT_EQ(status.error_number, c.error_number) << c.region_name;
+        EXPECT_EQ(console.out, "") << c.region_name;
+        EXPECT_EQ(console.err, "") << c.region_name;
+    }
+    // The path is used as given: its blank stays a blank.
+    EXPECT_EQ(testing::read_text_file(written), golden(region_report_name(0)));
+    EXPECT_FALSE(std::filesystem::exists(dir / "none.txt"));
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -39,7 +39,8 @@ struct Invocation {
 // returns exit_usage.
 int usage_error(const std::string& program_name, const std::string& message);
 
-// The program name as printed: the invoked path without its directories.
+// The program name as printed: the invoked path without its directories
+// (and on Windows without its .exe).
 std::string program_name_of(const std::string& invoked_path);
 
 // The library's wide strings: UTF-16 in char16_t, or in wchar_t on Windows.

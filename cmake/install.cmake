@@ -73,8 +73,8 @@ install(FILES ${PROJECT_BINARY_DIR}/package/tarnwick.pc ${PROJECT_BINARY_DIR}/pa
 find_program(TARNWICK_GZIP gzip REQUIRED)
 set(tarnwick_man_page ${PROJECT_BINARY_DIR}/package/tarnwick.1.gz)
 add_custom_command(OUTPUT ${tarnwick_man_page}
-    COMMAND ${TARNWICK_GZIP} -9 -n -c ${PROJECT_SOURCE_DIR}/docs/tarnwick.1 > ${tarnwick_man_page}
-    DEPENDS ${PROJECT_SOURCE_DIR}/docs/tarnwick.1
+    COMMAND ${TARNWICK_GZIP} -9 -n -c ${TARNWICK_MAN_PAGE} > ${tarnwick_man_page}
+    DEPENDS ${TARNWICK_MAN_PAGE}
     COMMENT "Compressing the manual page"
     VERBATIM)
 add_custom_target(tarnwick_man_page ALL DEPENDS ${tarnwick_man_page})

@@ -2,10 +2,12 @@
 # The options that "tarnwick --help" lists, the entries of the manual page's
 # OPTIONS section and the options that the bash completion offers must be
 # the same list; the manual page and the completion name each option once.
+# The README's synopsis of the host names every option of --help, and the
+# manual page's footer names the version that "tarnwick --version" prints.
 #
-# usage: check_options.sh HOST MAN_PAGE COMPLETION
+# usage: check_options.sh HOST MAN_PAGE COMPLETION README
 set -euo pipefail
-host=$1 man_page=$2 completion=$3
+host=$1 man_page=$2 completion=$3 readme=$4
 
 # --help: its option lines ("  -h, --help  ..."), and the modifiers listed
 # under an option ("      --json  ..."), each name once.
@@ -36,6 +38,24 @@ if ! diff -u --label "tarnwick --help" --label "$man_page" <(echo "$help_options
 fi
 if ! diff -u --label "tarnwick --help" --label "$completion" <(echo "$help_options") <(echo "$completion_options"); then
     echo "the bash completion does not offer exactly the options of --help"
+    status=1
+fi
+
+# The README: the first fenced block after "## The host".
+readme_synopsis=$(awk '/^## The host$/ { found = 1; next }
+    found && /^```/ { if (inside) exit; inside = 1; next }
+    inside { print }' "$readme")
+for option in $help_options; do
+    if [ "$option" != -- ] && ! grep -qE -- "(^| |\[|\|)$option( |\]|$)" <<<"$readme_synopsis"; then
+        echo "the README's synopsis of the host leaves out $option"
+        status=1
+    fi
+done
+
+# The footer: .TH TITLE SECTION DATE "SOURCE" "MANUAL".
+footer=$(sed -n -E 's/^\.TH [^ ]+ [^ ]+ [^ ]+ "([^"]*)".*/\1/p' "$man_page")
+if [ "$footer" != "$("$host" --version)" ]; then
+    echo "the manual page's footer says '$footer', tarnwick --version '$("$host" --version)'"
     status=1
 fi
 exit "$status"

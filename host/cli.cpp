@@ -580,7 +580,24 @@ int usage_error(const std::string& program_name, const std::string& message)
 std::string program_name_of(const std::string& invoked_path)
 {
     const std::size_t slash = invoked_path.find_last_of("/\\");
-    return slash == std::string::npos ? invoked_path : invoked_path.substr(slash + 1);
+    std::string name = slash == std::string::npos ? invoked_path : invoked_path.substr(slash + 1);
+#if defined(_WIN32)
+    // Windows hands over the file name with its extension in any letter
+    // case; the program calls itself by its name alone, as it does elsewhere.
+    constexpr std::string_view extension = ".exe";
+    if (name.size() > extension.size()) {
+        const std::size_t start = name.size() - extension.size();
+        bool same = true;
+        for (std::size_t i = 0; i < extension.size(); ++i) {
+            const char c = name[start + i];
+            same = same && (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) == extension[i];
+        }
+        if (same) {
+            name.resize(start);
+        }
+    }
+#endif
+    return name;
 }
 
 int write_report(const std::string& program_name, const std::string& region_name, const std::string& output_path)

@@ -42,7 +42,8 @@ void report_error(const std::string& program_name, std::string_view message);
 // report_error, then the hint to --help; returns exit_usage.
 int usage_error(const std::string& program_name, const std::string& message);
 
-// The program name as printed: the invoked path without its directories.
+// The program name as printed: the invoked path without its directories
+// (and on Windows without its .exe).
 std::string program_name_of(const std::string& invoked_path);
 
 // The library's region report, as `tarnwick <name> [<path>]` writes it: its

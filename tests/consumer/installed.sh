@@ -46,8 +46,11 @@ fi
 
 echo "== the prefix moved elsewhere"
 mv "$stage/prefix" "$stage/moved"
-if grep -rIl -e "$build" -e "$stage/prefix" "$stage/moved" >/dev/null; then
-    fail "an installed file names the build tree or the install prefix: $(grep -rIl -e "$build" -e "$stage/prefix" "$stage/moved")"
+# Binary files too (-a): an unstripped library or host holds the paths of
+# its debug information.
+named=$(grep -r -a -c -F -e "$build" -e "$source" -e "$stage/prefix" "$stage/moved" | grep -v ':0$' || true)
+if [ -n "$named" ]; then
+    fail "installed files name the source tree, the build tree or the install prefix (file:lines): $named"
 fi
 configure_and_check from-moved-prefix -DCMAKE_PREFIX_PATH="$stage/moved"
 

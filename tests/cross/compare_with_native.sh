@@ -24,9 +24,10 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# Both hosts print their own file name: the native one runs under the cross
-# one's name.
-native_as="$work/$(basename "$cross")"
+# Both hosts print their own file name, a Windows one without its .exe: the
+# native one runs under the cross one's name without it, so that every
+# message must be the same.
+native_as="$work/$(basename "$cross" .exe)"
 ln -s "$(realpath "$native")" "$native_as"
 
 cases=0

@@ -155,6 +155,40 @@ TEST(Host, VersionIsTheLibrarysVersion)
     EXPECT_EQ(run.out, "tarnwick 1.0.0.1\n");
 }
 
+// Windows passes the program's file name with its extension, in whatever
+// letter case it was typed or stored; the program names itself without it.
+TEST(Host, NamesItselfWithoutItsWindowsExtension)
+{
+    struct Case {
+        const char* invoked;
+        const char* name;
+    };
+#if defined(_WIN32)
+    const Case cases[] = {
+        {"C:\\Tools\\tarnwick.exe", "tarnwick"},
+        {"tarnwick.EXE", "tarnwick"},
+        {"D:/bin/Tarnwick.Exe", "Tarnwick"},
+        {"tarnwick.exe.bak", "tarnwick.exe.bak"},
+        {"tarnwick.com", "tarnwick.com"},
+        {".exe", ".exe"},
+    };
+#else
+    const Case cases[] = {{"/usr/bin/tarnwick.exe", "tarnwick.exe"}};
+#endif
+    for (const Case& c : cases) {
+        EXPECT_EQ(host::program_name_of(c.invoked), c.name) << c.invoked;
+    }
+#if defined(_WIN32)
+    const char* const invoked = "C:\\Program Files\\tarnwick\\bin\\tarnwick.exe";
+    const HostRun version = run_host({invoked, "--version"});
+    EXPECT_EQ(version.out, "tarnwick 1.0.0.1\n");
+    const HostRun help = run_host({invoked, "--help"});
+    EXPECT_EQ(help.out.substr(0, help.out.find('\n')), "Usage: tarnwick <region_name> [<output_path>]");
+    const HostRun unknown = run_host({invoked, "--frobnicate"});
+    EXPECT_EQ(unknown.err, "tarnwick: unknown option '--frobnicate'\n" + try_help);
+#endif
+}
+
 TEST(Host, CommandLineErrorsGoToStandardErrorWithStatusTwo)
 {
     const HostRun unknown = run_host({"tarnwick", "--frobnicate"});

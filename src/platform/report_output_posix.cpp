@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #if defined(__linux__)
+#include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #endif
 
@@ -69,6 +70,31 @@ bool is_standard_stream(const struct stat& target)
         }
     }
     return false;
+}
+
+// The status of the file found at the target, and whether it is the root
+// of a mount (a file bind-mounted there), which no rename can replace.
+bool look_at(int fd, struct stat& status, bool& mount_root)
+{
+    mount_root = false;
+#if defined(STATX_ATTR_MOUNT_ROOT)
+    struct statx extended {};
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS, &extended) == 0) {
+        status.st_dev = makedev(extended.stx_dev_major, extended.stx_dev_minor);
+        status.st_ino = extended.stx_ino;
+        status.st_mode = extended.stx_mode;
+        status.st_nlink = extended.stx_nlink;
+        status.st_uid = extended.stx_uid;
+        status.st_gid = extended.stx_gid;
+        status.st_size = static_cast<off_t>(extended.stx_size);
+        mount_root = (extended.stx_attributes_mask & extended.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+        return true;
+    }
+    if (errno != ENOSYS) {
+        return false;
+    }
+#endif
+    return ::fstat(fd, &status) == 0;
 }
 
 bool attach_stream(ReportOutput& output, int fd)
@@ -475,7 +501,8 @@ bool open_report_output(ReportOutput& output, const char* path, OutputMode /*mod
             break;
         }
         struct stat status {};
-        if (::fstat(fd, &status) != 0) {
+        bool mount_root = false;
+        if (!look_at(fd, status, mount_root)) {
             close_keeping_errno(fd);
             break;
         }
@@ -484,10 +511,11 @@ bool open_report_output(ReportOutput& output, const char* path, OutputMode /*mod
             replacement = Replacement::in_place;
             break;
         }
-        // A device, a FIFO with a reader, a file with other names: written
-        // through, as it is.
-        replacement = S_ISREG(status.st_mode) && status.st_nlink <= 1 ? open_replacement(output, fd, &status)
-                                                                      : Replacement::in_place;
+        // A device, a FIFO with a reader, a file with other names or
+        // mounted there: written through, as it is.
+        replacement = S_ISREG(status.st_mode) && status.st_nlink <= 1 && !mount_root
+                          ? open_replacement(output, fd, &status)
+                          : Replacement::in_place;
         if (replacement == Replacement::in_place && reached < 0) {
             const bool opened = write_in_place(output, fd, status);
             output_steps::release_output(output, opened);

@@ -58,6 +58,7 @@ static ssize_t (*real_flistxattr)(int, char*, size_t);
 static ssize_t (*real_fgetxattr)(int, const char*, void*, size_t);
 static int (*real_fsetxattr)(int, const char*, const void*, size_t, int);
 static int (*real_fremovexattr)(int, const char*);
+static int (*real_statx)(int, const char*, int, unsigned, struct statx*);
 static FILE* (*real_fdopen)(int, const char*);
 static FILE* (*real_fopen)(const char*, const char*);
 static int (*real_fputs)(const char*, FILE*);
@@ -128,6 +129,7 @@ __attribute__((constructor)) static void resolve_real_functions(void)
     RESOLVE(fgetxattr);
     RESOLVE(fsetxattr);
     RESOLVE(fremovexattr);
+    RESOLVE(statx);
     RESOLVE(fdopen);
     RESOLVE(fopen);
     RESOLVE(fputs);
@@ -458,6 +460,14 @@ int fsetxattr(int fd, const char* name, const void* value, size_t size, int flag
         return -1;
     }
     return real_fsetxattr(fd, name, value, size, flags);
+}
+
+int statx(int dir, const char* path, int flags, unsigned mask, struct statx* status)
+{
+    if (fails("statx")) {
+        return -1;
+    }
+    return real_statx(dir, path, flags, mask, status);
 }
 
 int fremovexattr(int fd, const char* name)

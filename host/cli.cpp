@@ -23,6 +23,8 @@
 #include "query/value.h"
 #include "reports/full_report.h"
 #include "reports/region_report.h"
+#include "reports/report_file.h"
+#include "screens/input.h"
 #include "screens/screens.h"
 #include "tarnwick/tarnwick.h"
 #include "tarnwick_version.h"
@@ -168,7 +170,7 @@ int show_details(const Invocation& invocation)
     const bool found = index >= 0 && index < NUM_REGIONS;
     if (invocation.has("--json")) {
         if (!found) {
-            std::fprintf(stderr, "%s: no region matches '%s'\n", invocation.program_name.c_str(), value.c_str());
+            print_diagnostic(invocation.program_name, "no region matches '" + value + "'");
             return exit_failure;
         }
         std::fputs((region_json(index) + "\n").c_str(), stdout);
@@ -212,15 +214,14 @@ int answer_a_value(const Invocation& invocation)
         query += " " + invocation.operands[i];
     }
     const ValueParse parse = parse_value(query);
-    const char* const program = invocation.program_name.c_str();
     if (!parse.ok) {
-        std::fprintf(stderr, "%s: %s\n", program, parse.error.c_str());
+        print_diagnostic(invocation.program_name, parse.error);
         return exit_usage;
     }
     const Constants constants = invocation.has("--exact") ? Constants::exact : Constants::reference;
     const ValueAnswer answer = answer_value(query, parse.value, constants);
     if (!answer.representable) {
-        std::fprintf(stderr, "%s: %s\n", program, out_of_range_text(query).c_str());
+        print_diagnostic(invocation.program_name, out_of_range_text(query));
         return exit_usage;
     }
     const std::string text = invocation.has("--json") ? value_answer_json(answer) : value_answer_text(answer);
@@ -427,8 +428,9 @@ int run_command_line(const std::vector<std::string>& arguments, const std::strin
         return command->action(invocation);
     }
     if (positional.empty()) {
-        std::fprintf(stderr, short_usage, program_name.c_str(), program_name.c_str());
-        std::fprintf(stderr, "Try '%s --help' for more information.\n", program_name.c_str());
+        const std::string shown = escaped(program_name);
+        std::fprintf(stderr, short_usage, shown.c_str(), shown.c_str());
+        std::fprintf(stderr, "Try '%s --help' for more information.\n", shown.c_str());
         return exit_usage;
     }
     if (positional.size() > 2) {
@@ -474,7 +476,7 @@ int finish_standard_output(const std::string& program_name, int status)
         reason = EIO;
     }
     if (reason != EPIPE) {
-        std::fprintf(stderr, "%s: write error: %s\n", program_name.c_str(), std::strerror(reason));
+        print_diagnostic(program_name, std::string("write error: ") + std::strerror(reason));
     }
     return exit_failure;
 }
@@ -502,10 +504,24 @@ std::vector<std::vector<std::string>> Invocation::uses(std::string_view modifier
     return found;
 }
 
+std::string escaped(const std::string& text)
+{
+    std::string shown(text.size() * 4, '\0');
+    shown.resize(static_cast<std::size_t>(escape_control_characters(text.data(), text.size(), shown.data()) -
+                                          shown.data()));
+    return shown;
+}
+
+void print_diagnostic(const std::string& program_name, const std::string& message)
+{
+    std::fflush(stdout);
+    std::fputs((escaped(program_name + ": " + message) + "\n").c_str(), stderr);
+}
+
 int usage_error(const std::string& program_name, const std::string& message)
 {
-    std::fprintf(stderr, "%s: %s\n", program_name.c_str(), message.c_str());
-    std::fprintf(stderr, "Try '%s --help' for more information.\n", program_name.c_str());
+    print_diagnostic(program_name, message);
+    std::fprintf(stderr, "Try '%s --help' for more information.\n", escaped(program_name).c_str());
     return exit_usage;
 }
 
@@ -542,9 +558,7 @@ int write_report(const std::string& program_name, const std::string& region_name
     if ((outcome == ReportOutcome::open_failed || outcome == ReportOutcome::write_failed) && reason != 0) {
         std::string shown_path = output_path;
         rewrite_report_path(shown_path.data());
-        std::fflush(stdout);
-        std::fprintf(stderr, "%s: cannot write '%s': %s\n", program_name.c_str(), shown_path.c_str(),
-                     std::strerror(reason));
+        print_diagnostic(program_name, "cannot write '" + shown_path + "': " + std::strerror(reason));
     }
     return exit_failure;
 }
@@ -556,7 +570,13 @@ int run(const std::vector<std::string>& arguments)
     hold_closed_standard_output();
     // A run in the same process as an earlier one starts with a clean slate.
     std::clearerr(stdout);
-    const int status = run_command_line(arguments, program_name);
+    clear_standard_input_error();
+    int status = run_command_line(arguments, program_name);
+    // A prompt whose read failed ended its operation: the run failed.
+    if (const int read_error = standard_input_error(); read_error != 0) {
+        print_diagnostic(program_name, std::string("read error: ") + std::strerror(read_error));
+        status = exit_failure;
+    }
     return finish_standard_output(program_name, status);
 }
 

@@ -35,6 +35,14 @@ struct Invocation {
     std::vector<std::vector<std::string>> uses(std::string_view modifier) const;
 };
 
+// Prints "<program>: <message>" on standard error as one line, its control
+// characters escaped as the result lines escape them (what the user typed
+// can neither add a line nor drive the terminal).
+void print_diagnostic(const std::string& program_name, const std::string& message);
+
+// text with its control characters escaped.
+std::string escaped(const std::string& text);
+
 // Prints "<program>: <message>" and the hint to --help on standard error;
 // returns exit_usage.
 int usage_error(const std::string& program_name, const std::string& message);

@@ -14,6 +14,7 @@
 
 #include "cli.h"
 #include "reports/full_report.h"
+#include "screens/input.h"
 #include "screens/screens.h"
 #include "tarnwick/tarnwick.h"
 
@@ -66,6 +67,7 @@ bool read_answer(std::string& answer)
     answer.clear();
     int c = std::getchar();
     if (c == EOF) {
+        note_standard_input_error();
         return false;
     }
     for (; c != EOF && c != '\n'; c = std::getchar()) {
@@ -73,6 +75,7 @@ bool read_answer(std::string& answer)
             answer.push_back(static_cast<char>(c));
         }
     }
+    note_standard_input_error();
     std::size_t first = 0;
     while (first < answer.size() && is_blank(answer[first])) {
         ++first;
@@ -228,6 +231,10 @@ int run_guide(const std::string& program_name)
             std::printf("\n");
             break;
         }
+        if (standard_input_error() != 0) {
+            // A line cut by a read error is no answer.
+            return exit_failure;
+        }
         switch (choice_of(answer)) {
         case choice_exit:
             return exit_success;
@@ -265,8 +272,12 @@ int run_guide(const std::string& program_name)
             std::printf("Invalid choice.\n");
             break;
         }
+        // A read error at one of the operation's prompts ends the guide.
+        if (standard_input_error() != 0) {
+            return exit_failure;
+        }
     }
-    return exit_success;
+    return standard_input_error() != 0 ? exit_failure : exit_success;
 }
 
 }  // namespace tarnwick::host

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "chart/chart.h"
+#include "cli.h"
 #include "platform/report_output.h"
 #include "query/value.h"
 
@@ -78,12 +79,12 @@ int run_chart(const std::string& program_name, const std::optional<std::string>&
     if (mark_text) {
         const ValueParse parse = parse_value(*mark_text);
         if (!parse.ok) {
-            std::fprintf(stderr, "%s: %s\n", program_name.c_str(), parse.error.c_str());
+            host::print_diagnostic(program_name, parse.error);
             return 2;
         }
         const ValueAnswer answer = answer_value(*mark_text, parse.value, Constants::reference);
         if (!answer.representable) {
-            std::fprintf(stderr, "%s: %s\n", program_name.c_str(), out_of_range_text(*mark_text).c_str());
+            host::print_diagnostic(program_name, out_of_range_text(*mark_text));
             return 2;
         }
         mark = ChartMark{*mark_text, parse.value.quantity, answer.frequency_hz, answer.regions};
@@ -92,8 +93,7 @@ int run_chart(const std::string& program_name, const std::optional<std::string>&
     if (svg_path) {
         const std::string reason = write_chart_file(*svg_path, render_chart_svg(chart));
         if (!reason.empty()) {
-            std::fprintf(stderr, "%s: cannot write '%s': %s\n", program_name.c_str(), svg_path->c_str(),
-                         reason.c_str());
+            host::print_diagnostic(program_name, "cannot write '" + *svg_path + "': " + reason);
             return 1;
         }
         return 0;

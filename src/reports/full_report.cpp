@@ -8,6 +8,7 @@
 #include "reports/full_report.h"
 #include "reports/region_page.h"
 #include "reports/report_file.h"
+#include "screens/input.h"
 #include "tarnwick/tarnwick.h"
 
 namespace tarnwick {
@@ -154,18 +155,28 @@ ReportOutcome export_full_report()
     std::printf("\n");
     std::printf("Enter filename for export (default: EM_Spectrum_Report.txt): ");
     char file_name[256] = "";
-    // Only the end of input (or a failing stream) can leave the name unread;
-    // blank lines are skipped by the read itself.
+    // Only the end of input or a read error can leave the name unread;
+    // blank lines are skipped by the read itself. A read error is no
+    // answer: nothing is written, and the caller reports it.
     if (std::scanf("%255s", file_name) != 1) {
         file_name[0] = '\0';
+    }
+    const bool longest = std::strlen(file_name) == sizeof file_name - 1;
+    const bool whole = !longest || name_ends_here();
+    if (std::ferror(stdin) != 0) {
+        note_standard_input_error();
+        return ReportOutcome::open_failed;
     }
     if (file_name[0] == '\0') {
         std::strcpy(file_name, default_file_name);
     }
     // A longer name would be cut to another file's name: it is refused,
-    // and the rest of its line goes with it.
-    if (std::strlen(file_name) == sizeof file_name - 1 && !name_ends_here()) {
+    // and the rest of its line goes with it. It is shown cut where no
+    // character is split.
+    if (!whole) {
         discard_rest_of_line();
+        note_standard_input_error();
+        file_name[utf8_boundary_at_most(file_name, sizeof file_name - 1)] = '\0';
         print_result_line("Error: Could not create file '", file_name, "...'\n");
         return ReportOutcome::open_failed;
     }

@@ -17,6 +17,52 @@ inline bool is_control_character(char c)
     return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
 }
 
+// Writes text[0, length) to out with its control characters (C0 and DEL)
+// escaped, \n, \r, \t or \x1b, so that it can neither add a line nor drive
+// a terminal; every other byte as it is. out has room for 4 * length bytes.
+// Returns the end of what was written.
+inline char* escape_control_characters(const char* text, std::size_t length, char* out)
+{
+    for (std::size_t i = 0; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (!is_control_character(text[i])) {
+            *out++ = text[i];
+            continue;
+        }
+        *out++ = '\\';
+        if (byte == '\n') {
+            *out++ = 'n';
+        } else if (byte == '\r') {
+            *out++ = 'r';
+        } else if (byte == '\t') {
+            *out++ = 't';
+        } else {
+            static constexpr char hex[] = "0123456789abcdef";
+            *out++ = 'x';
+            *out++ = hex[byte >> 4];
+            *out++ = hex[byte & 0xF];
+        }
+    }
+    return out;
+}
+
+// The length of the longest start of text[0, length) that ends at a
+// character boundary of UTF-8: a cut there splits no sequence.
+inline std::size_t utf8_boundary_at_most(const char* text, std::size_t length)
+{
+    std::size_t start = length;
+    // Back over at most three continuation bytes to the sequence's lead.
+    while (start > 0 && length - start < 4 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80) {
+        --start;
+    }
+    if (start == 0) {
+        return length;
+    }
+    const auto lead = static_cast<unsigned char>(text[start - 1]);
+    const std::size_t needed = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return length - (start - 1) >= needed ? length : start - 1;
+}
+
 // Prints before, path and after as one line on standard output, in one call
 // so that lines of concurrent calls never interleave. Control characters of
 // the path (C0 and DEL) are shown escaped, \n, \r, \t or \x1b, so that a
@@ -43,28 +89,7 @@ inline void print_result_line(const char* before, const char* path, const char* 
         std::fputs(after, stdout);
         return;
     }
-    char* out = shown.get();
-    for (const char* c = path; *c != '\0'; ++c) {
-        const auto byte = static_cast<unsigned char>(*c);
-        if (!is_control_character(*c)) {
-            *out++ = *c;
-            continue;
-        }
-        *out++ = '\\';
-        if (byte == '\n') {
-            *out++ = 'n';
-        } else if (byte == '\r') {
-            *out++ = 'r';
-        } else if (byte == '\t') {
-            *out++ = 't';
-        } else {
-            static constexpr char hex[] = "0123456789abcdef";
-            *out++ = 'x';
-            *out++ = hex[byte >> 4];
-            *out++ = hex[byte & 0xF];
-        }
-    }
-    *out = '\0';
+    *escape_control_characters(path, length, shown.get()) = '\0';
     std::printf("%s%s%s", before, shown.get(), after);
 }
 

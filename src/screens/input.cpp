@@ -1,6 +1,8 @@
 #include "screens/input.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -105,16 +107,36 @@ bool convert(std::string_view text, bool hexadecimal, double& magnitude)
     return true;
 }
 
+// The reason for the first read error since the last clear.
+std::atomic<int> input_error{0};
+
 ReadResult after_failed_read(int count)
 {
     int c = 0;
     do {
         c = std::getchar();
     } while (c != '\n' && c != EOF);
+    note_standard_input_error();
     return count == EOF ? ReadResult::end_of_input : ReadResult::not_a_number;
 }
 
 }  // namespace
+
+void note_standard_input_error()
+{
+    if (std::ferror(stdin) != 0) {
+        int expected = 0;
+        input_error.compare_exchange_strong(expected, errno != 0 ? errno : EIO);
+    }
+}
+
+int standard_input_error() { return input_error.load(); }
+
+void clear_standard_input_error()
+{
+    input_error.store(0);
+    std::clearerr(stdin);
+}
 
 int scan_int(std::FILE* in, int& value)
 {

@@ -9,7 +9,8 @@ namespace tarnwick {
 enum class ReadResult {
     value,         // the number was read and stored
     not_a_number,  // the input held something else; its line was discarded
-    end_of_input,  // standard input ended or failed before a number
+    end_of_input,  // standard input ended or failed before a number (a
+                   // failure is also kept for standard_input_error)
 };
 
 // Each reads as scanf's "%d" or "%lf" reads in the "C" locale, whatever the
@@ -29,6 +30,17 @@ ReadResult read_double(double& value);
 // push back no more than the one character that ended it.
 int scan_int(std::FILE* in, int& value);
 int scan_double(std::FILE* in, double& value);
+
+// A read error of standard input is not its end: whatever prompt met it
+// (a screen's, the export's, the guide's) notes it here when its read gave
+// EOF, and the caller that started the operation ends it as a failure.
+// note_standard_input_error keeps errno's reason when the stream's error
+// indicator is set and no earlier reason is kept; standard_input_error
+// gives the reason kept (0: none); clear_standard_input_error forgets it
+// and the stream's indicator.
+void note_standard_input_error();
+int standard_input_error();
+void clear_standard_input_error();
 
 }  // namespace tarnwick
 

@@ -197,17 +197,9 @@ int answer_a_value(const Invocation& invocation)
     return answer_one_value(invocation.program_name, joined(invocation.operands), options);
 }
 
-int export_report(const Invocation& invocation)
+int export_report(const Invocation& /*invocation*/)
 {
-    errno = 0;
-    const ReportOutcome outcome = export_full_report(stdin, stdout);
-    if (outcome == ReportOutcome::written) {
-        return exit_success;
-    }
-    if (std::ferror(stdin) != 0) {
-        report_error(invocation.program_name, std::string("read error: ") + std::strerror(errno != 0 ? errno : EIO));
-    }
-    return exit_failure;
+    return export_full_report(stdin, stdout) == ReportOutcome::written ? exit_success : exit_failure;
 }
 
 int guide(const Invocation& invocation) { return run_guide(invocation.program_name); }
@@ -624,7 +616,16 @@ int run(const std::vector<std::string>& arguments)
     // A run in the same process as an earlier one starts with a clean slate.
     std::clearerr(stdout);
     std::clearerr(stdin);
-    const int status = run_command_line(arguments, program_name);
+    errno = 0;
+    int status = run_command_line(arguments, program_name);
+    // A read error of standard input is not its end: the prompt that met it
+    // ended its operation, and the run failed. Its reason is the errno that
+    // the failed read left.
+    const int reason = errno;
+    if (std::ferror(stdin) != 0) {
+        report_error(program_name, std::string("read error: ") + std::strerror(reason != 0 ? reason : EIO));
+        status = exit_failure;
+    }
     return finish_standard_output(program_name, status);
 }
 

@@ -218,6 +218,10 @@ int run_guide(const std::string& program_name)
             std::printf("\n");
             break;
         }
+        if (std::ferror(stdin) != 0) {
+            // A line cut by a read error is no answer.
+            return exit_failure;
+        }
         switch (choice_of(answer)) {
         case choice_exit:
             return exit_success;
@@ -255,8 +259,12 @@ int run_guide(const std::string& program_name)
             std::printf("Invalid choice.\n");
             break;
         }
+        // A read error at one of the operation's prompts ends the guide.
+        if (std::ferror(stdin) != 0) {
+            return exit_failure;
+        }
     }
-    return exit_success;
+    return std::ferror(stdin) != 0 ? exit_failure : exit_success;
 }
 
 }  // namespace tarnwick::host

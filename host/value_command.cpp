@@ -128,8 +128,7 @@ int answer_lines(const std::string& program_name, const ValueOptions& options)
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     if (std::ferror(stdin) != 0) {
-        report_error(program_name, std::string("read error: ") + std::strerror(errno != 0 ? errno : EIO));
-        return exit_failure;
+        return exit_failure;  // reported as every read error is
     }
     if (some_unreadable) {
         return exit_usage;

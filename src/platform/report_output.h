@@ -1,10 +1,18 @@
 // The file a report is written to. Where it can, the report goes to a new
-// temporary file beside the target, which replaces the target only once
-// every byte is written and the file is closed: a report that fails leaves
-// the previous file as it was, and two writers at once leave one whole
-// report, never a mix. Where a replacement would change what the path is
-// (a device, a FIFO, a file with other hard links, a directory that takes
-// no new file), the target itself is written, as a plain open would.
+// temporary file in the target's directory, which takes the target's place
+// only once every byte is written and the file is closed: a report that
+// fails leaves the previous file as it was, and two writers at once leave
+// one whole report, never a mix. The new file gets the previous file's
+// owner, permission bits, ACL and extended attributes; where it cannot get
+// them all, or where a replacement would change what the path is (a
+// device, a FIFO, a file with other hard links, a mount point, a directory
+// that takes no new file), the target itself is written, as a plain open
+// would.
+//
+// On POSIX systems the target's directory is looked up once and held: every
+// look at the target and every change (the temporary file, its owner, the
+// rename) is made relative to that handle, so that a directory or link
+// swapped meanwhile cannot make one step act on another file than the rest.
 #ifndef TARNWICK_PLATFORM_REPORT_OUTPUT_H
 #define TARNWICK_PLATFORM_REPORT_OUTPUT_H
 
@@ -18,19 +26,34 @@ namespace tarnwick {
 // binary as "wb" does (the bytes as they are). POSIX makes no difference.
 enum class OutputMode { text, binary };
 
+// What stands where the target goes until the output is finished.
+enum class Temporary {
+    none,     // the target itself is written
+    unnamed,  // a file with no name yet (Linux O_TMPFILE): linked at the end
+    named,    // a file under temporary_name, renamed at the end
+    linked,   // already under the target's name, a new file: removed again
+              // if its close fails
+};
+
 struct ReportOutput {
     // The stream the report is written through; null until
     // open_report_output succeeded.
     std::FILE* file = nullptr;
-    // Set when the report goes to a temporary file: its name, and the path
-    // it is renamed to at the end (the caller's path, or the target of the
-    // symbolic link it names, held in resolved_target).
+    Temporary temporary = Temporary::none;
+    // Whether the target existed when it was looked at: an unnamed file
+    // for a new target is linked under the target's own name.
+    bool replaces_existing = false;
+    // POSIX: the directory the target was found in (held open, or
+    // AT_FDCWD), and the target's name in it.
+    int directory = -1;
+    char target_name[256] = "";
+    // ".tarnwick-" and six characters: the same length whatever the target's
+    // name, so that a name of any length can be replaced. On POSIX in
+    // directory; on Windows beside final_path, in temporary_path.
+    static constexpr std::size_t temporary_name_size = 17;
+    char temporary_name[temporary_name_size] = "";
     std::unique_ptr<char[]> temporary_path;
     const char* final_path = nullptr;
-    struct FreeMemory {
-        void operator()(char* memory) const;
-    };
-    std::unique_ptr<char, FreeMemory> resolved_target;
     // Large enough for the longest report, so that it reaches the file in
     // one write, and needs no allocation of the stream's own.
     static constexpr std::size_t buffer_size = 16384;

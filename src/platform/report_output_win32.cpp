@@ -10,7 +10,7 @@
 #include <new>
 #include <sys/stat.h>
 
-#include "platform/report_output.h"
+#include "platform/report_output_common.h"
 
 namespace tarnwick {
 
@@ -93,68 +93,44 @@ int open_for_report(const char* path, int flags, OutputMode mode)
         _open(path, flags | _O_WRONLY | translation | _O_NOINHERIT, _S_IREAD | _S_IWRITE));
 }
 
-const char* base_name_of(const char* path)
+// Creates a temporary file beside target, named as on every system.
+// Returns the descriptor, or -1 with errno.
+int create_temporary(ReportOutput& output, const char* target, OutputMode mode)
 {
-    const char* base = path;
-    for (const char* c = path; *c != '\0'; ++c) {
-        if (*c == '\\' || *c == '/' || *c == ':') {
-            base = c + 1;
-        }
+    const std::size_t directory_length =
+        static_cast<std::size_t>(output_steps::base_name_of(target, "\\/:") - target);
+    output.temporary_path.reset(new (std::nothrow) char[directory_length + ReportOutput::temporary_name_size]);
+    if (!output.temporary_path) {
+        errno = ENOMEM;
+        return -1;
     }
-    return base;
-}
-
-void fill_unique_suffix(char* suffix, unsigned attempt)
-{
+    char* out = output.temporary_path.get();
+    std::memcpy(out, target, directory_length);
     // No state of its own: a thread-local counter would make the library
     // allocate a TLS block in every thread that loads it with dlopen. Calls
     // of one thread differ in their clock reading, threads in the address of
     // their stack, and a name taken all the same is retried with another
     // attempt number.
     const int on_this_stack = 0;
-    static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     LARGE_INTEGER now{};
     QueryPerformanceCounter(&now);
-    std::uint64_t bits = static_cast<std::uint64_t>(GetCurrentProcessId()) * 0x9E3779B97F4A7C15u;
-    bits ^= static_cast<std::uint64_t>(attempt) * 0xBF58476D1CE4E5B9u;
-    bits ^= static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&on_this_stack)) * 0xD6E8FEB86659FD93u;
-    bits ^= static_cast<std::uint64_t>(now.QuadPart) * 0x94D049BB133111EBu;
-    bits ^= bits >> 31;
-    // One letter case only: Windows file names do not tell them apart.
-    for (int i = 0; i < 6; ++i) {
-        suffix[i] = alphabet[bits % (sizeof alphabet - 1)];
-        bits /= sizeof alphabet - 1;
-    }
-}
-
-// Creates ".<name>.XXXXXX" beside target. Returns the descriptor, or -1
-// with errno.
-int create_temporary(const char* target, std::unique_ptr<char[]>& name, OutputMode mode)
-{
-    const std::size_t length = std::strlen(target);
-    const std::size_t directory_length = static_cast<std::size_t>(base_name_of(target) - target);
-    name.reset(new (std::nothrow) char[length + 9]);
-    if (!name) {
-        errno = ENOMEM;
-        return -1;
-    }
-    char* out = name.get();
-    std::memcpy(out, target, directory_length);
-    out[directory_length] = '.';
-    std::memcpy(out + directory_length + 1, target + directory_length, length - directory_length);
-    out[length + 1] = '.';
-    out[length + 8] = '\0';
-    for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        fill_unique_suffix(out + length + 2, attempt);
+    const std::uint64_t seed = static_cast<std::uint64_t>(GetCurrentProcessId()) * 0x9E3779B97F4A7C15u ^
+                               static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&on_this_stack)) *
+                                   0xD6E8FEB86659FD93u ^
+                               static_cast<std::uint64_t>(now.QuadPart);
+    for (unsigned attempt = 0; attempt < output_steps::temporary_attempts; ++attempt) {
+        output_steps::make_temporary_name(output.temporary_name, seed, attempt);
+        std::memcpy(out + directory_length, output.temporary_name, ReportOutput::temporary_name_size);
         const int fd = open_for_report(out, _O_CREAT | _O_EXCL, mode);
-        if (fd >= 0 || errno != EEXIST) {
-            if (fd < 0) {
-                name.reset();
-            }
+        if (fd >= 0) {
+            output.temporary = Temporary::named;
             return fd;
         }
+        if (errno != EEXIST) {
+            break;
+        }
     }
-    name.reset();
+    output.temporary_path.reset();
     return -1;
 }
 
@@ -167,16 +143,6 @@ bool attach_stream(ReportOutput& output, int fd, OutputMode mode)
     }
     std::setvbuf(output.file, output.buffer, _IOFBF, ReportOutput::buffer_size);
     return true;
-}
-
-void remove_temporary(ReportOutput& output)
-{
-    if (output.temporary_path) {
-        DeleteFileA(output.temporary_path.get());
-        output.temporary_path.reset();
-    }
-    output.final_path = nullptr;
-    output.resolved_target.reset();
 }
 
 bool open_in_place(ReportOutput& output, const char* path, OutputMode mode)
@@ -213,21 +179,23 @@ bool open_report_output(ReportOutput& output, const char* path, OutputMode mode)
 {
     // The ANSI file functions take no name of MAX_PATH characters or more:
     // where the temporary name would be that long, the file is written in place.
-    const bool temporary_fits = std::strlen(path) + 8 < MAX_PATH;
-    const Target target = *base_name_of(path) == '\0' || !temporary_fits ? Target::in_place : classify(path);
+    const std::size_t directory_length = static_cast<std::size_t>(output_steps::base_name_of(path, "\\/:") - path);
+    const bool temporary_fits = directory_length + ReportOutput::temporary_name_size <= MAX_PATH;
+    const bool named = path[directory_length] != '\0';
+    const Target target = !named || !temporary_fits ? Target::in_place : classify(path);
     if (target != Target::in_place) {
-        const int fd = create_temporary(path, output.temporary_path, mode);
+        const int fd = create_temporary(output, path, mode);
         if (fd >= 0) {
             if (!attach_stream(output, fd, mode)) {
-                remove_temporary(output);
+                output_steps::release_output(output, false);
                 return false;
             }
             output.final_path = path;
+            output.replaces_existing = target == Target::replaceable;
             return true;
         }
-        // A directory that takes no new file, or a name that leaves no room
-        // for the temporary's prefix and suffix, is written in place; the
-        // open in place fails as it always did where the directory is missing.
+        // A directory that takes no new file is written in place; the open
+        // in place fails as it always did where the directory is missing.
         if (errno == ENOMEM) {
             return false;
         }
@@ -235,39 +203,67 @@ bool open_report_output(ReportOutput& output, const char* path, OutputMode mode)
     return open_in_place(output, path, mode);
 }
 
-bool finish_report_output(ReportOutput& output)
+namespace output_steps {
+
+bool name_unnamed_temporary(ReportOutput& /*output*/, std::FILE* /*file*/) { return true; }
+
+namespace {
+
+// The ANSI path as UTF-16, for the wide functions.
+std::unique_ptr<wchar_t[]> wide_path(const char* path)
 {
-    std::FILE* file = output.file;
-    output.file = nullptr;
-    const bool write_failed = std::ferror(file) != 0;
-    // The failed write's reason, which the close must not replace.
-    const int write_error = write_failed && errno != 0 ? errno : EIO;
-    const bool close_failed = std::fclose(file) != 0;
-    if (write_failed) {
-        errno = write_error;
+    const int length = MultiByteToWideChar(CP_ACP, 0, path, -1, nullptr, 0);
+    std::unique_ptr<wchar_t[]> wide(length > 0 ? new (std::nothrow) wchar_t[static_cast<std::size_t>(length)] : nullptr);
+    if (wide && MultiByteToWideChar(CP_ACP, 0, path, -1, wide.get(), length) != length) {
+        wide.reset();
     }
-    bool written = !write_failed && !close_failed;
-    if (output.temporary_path) {
-        if (written && MoveFileExA(output.temporary_path.get(), output.final_path, MOVEFILE_REPLACE_EXISTING) == 0) {
-            errno = errno_from_win32(GetLastError());
-            written = false;
-        }
-        if (written) {
-            output.temporary_path.reset();
-        }
-        remove_temporary(output);
-    }
-    return written;
+    return wide;
 }
 
-void ReportOutput::FreeMemory::operator()(char* memory) const { std::free(memory); }
+}  // namespace
 
-ReportOutput::~ReportOutput()
+// ReplaceFileW keeps the replaced file's attributes, ACL, streams and
+// creation time on the new one; a target that is not there (yet) is moved to.
+bool put_temporary_in_place(ReportOutput& output)
 {
-    if (file != nullptr) {
-        std::fclose(file);
+    if (output.replaces_existing) {
+        const std::unique_ptr<wchar_t[]> target = wide_path(output.final_path);
+        const std::unique_ptr<wchar_t[]> temporary = wide_path(output.temporary_path.get());
+        if (!target || !temporary) {
+            errno = ENOMEM;
+            return false;
+        }
+        if (ReplaceFileW(target.get(), temporary.get(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                         nullptr) != 0) {
+            output.temporary = Temporary::none;
+            return true;
+        }
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_NOT_FOUND) {
+            errno = errno_from_win32(error);
+            return false;
+        }
     }
-    remove_temporary(*this);
+    if (MoveFileExA(output.temporary_path.get(), output.final_path, MOVEFILE_REPLACE_EXISTING) == 0) {
+        errno = errno_from_win32(GetLastError());
+        return false;
+    }
+    output.temporary = Temporary::none;
+    return true;
 }
+
+void release_output(ReportOutput& output, bool written)
+{
+    const int error = errno;
+    if (!written && output.temporary == Temporary::named && output.temporary_path) {
+        DeleteFileA(output.temporary_path.get());
+    }
+    output.temporary = Temporary::none;
+    output.temporary_path.reset();
+    output.final_path = nullptr;
+    errno = error;
+}
+
+}  // namespace output_steps
 
 }  // namespace tarnwick

@@ -152,18 +152,27 @@ ReportOutcome export_full_report(std::FILE* in, std::FILE* out)
     std::fprintf(out, "\n");
     std::fprintf(out, "Enter filename for export (default: EM_Spectrum_Report.txt): ");
     char file_name[256] = "";
-    // Only the end of input (or a failing stream) can leave the name unread;
-    // blank lines are skipped by the read itself.
+    // Only the end of input or a read error can leave the name unread;
+    // blank lines are skipped by the read itself. A read error is no
+    // answer: nothing is written, and the input's error indicator tells the
+    // caller.
     if (std::fscanf(in, "%255s", file_name) != 1) {
         file_name[0] = '\0';
+    }
+    const bool longest = std::strlen(file_name) == sizeof file_name - 1;
+    const bool whole = !longest || name_ends_here(in);
+    if (std::ferror(in) != 0) {
+        return ReportOutcome::open_failed;
     }
     if (file_name[0] == '\0') {
         std::strcpy(file_name, default_file_name);
     }
     // A longer name would be cut to another file's name: it is refused,
-    // and the rest of its line goes with it.
-    if (std::strlen(file_name) == sizeof file_name - 1 && !name_ends_here(in)) {
+    // and the rest of its line goes with it. It is shown cut where no
+    // character is split.
+    if (!whole) {
         discard_rest_of_line(in);
+        file_name[utf8_boundary_at_most(file_name, sizeof file_name - 1)] = '\0';
         print_result_line(out, "Error: Could not create file '", file_name, "...'\n");
         return ReportOutcome::open_failed;
     }

@@ -9,15 +9,28 @@
 #include <new>
 
 #include "platform/report_output.h"
+#include "text/escape.h"
 
 namespace tarnwick {
 
-inline bool is_control_character(char c)
+// The length of the longest start of text[0, length) that ends at a
+// character boundary of UTF-8: a cut there splits no sequence.
+inline std::size_t utf8_boundary_at_most(const char* text, std::size_t length)
 {
-    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+    std::size_t start = length;
+    // Back over at most three continuation bytes to the sequence's lead.
+    while (start > 0 && length - start < 4 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80) {
+        --start;
+    }
+    if (start == 0) {
+        return length;
+    }
+    const auto lead = static_cast<unsigned char>(text[start - 1]);
+    const std::size_t needed = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return length - (start - 1) >= needed ? length : start - 1;
 }
 
-// Prints before, path and after as one line on out, in one call
+// Prints before, path and after as one line on stream, in one call
 // so that lines of concurrent calls never interleave. Control characters of
 // the path (C0 and DEL) are shown escaped, \n, \r, \t or \x1b, so that a
 // path can neither add a line nor drive the terminal; every other byte is
@@ -43,28 +56,7 @@ inline void print_result_line(std::FILE* stream, const char* before, const char*
         std::fputs(after, stream);
         return;
     }
-    char* out = shown.get();
-    for (const char* c = path; *c != '\0'; ++c) {
-        const auto byte = static_cast<unsigned char>(*c);
-        if (!is_control_character(*c)) {
-            *out++ = *c;
-            continue;
-        }
-        *out++ = '\\';
-        if (byte == '\n') {
-            *out++ = 'n';
-        } else if (byte == '\r') {
-            *out++ = 'r';
-        } else if (byte == '\t') {
-            *out++ = 't';
-        } else {
-            static constexpr char hex[] = "0123456789abcdef";
-            *out++ = 'x';
-            *out++ = hex[byte >> 4];
-            *out++ = hex[byte & 0xF];
-        }
-    }
-    *out = '\0';
+    *escape_control_characters(path, length, shown.get()) = '\0';
     std::fprintf(stream, "%s%s%s", before, shown.get(), after);
 }
 

@@ -1,3 +1,5 @@
+#include "text/escape.h"
+
 #include <string>
 #include <string_view>
 
@@ -7,25 +9,9 @@ namespace tarnwick {
 
 std::string escape_controls(std::string_view text)
 {
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string shown;
-    shown.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte != 0x7F) {
-            shown += c;
-        } else if (byte == '\n') {
-            shown += "\\n";
-        } else if (byte == '\r') {
-            shown += "\\r";
-        } else if (byte == '\t') {
-            shown += "\\t";
-        } else {
-            shown += "\\x";
-            shown += hex[byte >> 4];
-            shown += hex[byte & 0xF];
-        }
-    }
+    std::string shown(text.size() * 4, '\0');
+    shown.resize(static_cast<std::size_t>(escape_control_characters(text.data(), text.size(), shown.data()) -
+                                          shown.data()));
     return shown;
 }
 

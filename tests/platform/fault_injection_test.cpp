@@ -137,17 +137,21 @@ OperationRun run_once(const Scenario& scenario, const std::string& path, long fa
 }
 
 // The kinds of call that every report and export makes and that a fault run
-// must reach: the temporary file's open, the stream, the write of the text,
-// the close and the rename; over a previous file also the look at what the
-// new file got. (Allocations are counted too, but not under valgrind, whose
-// allocator takes the place of the counting one.)
+// must reach: the opens, the stream, the write of the text, the close and
+// the link that gives the new file its name; over a previous file also the
+// looks at both files, the list of its attributes and the rename.
+// (Allocations are counted too, but not under valgrind, whose allocator
+// takes the place of the counting one.)
 void expect_every_kind_failed(const Scenario& scenario, const std::set<std::string>& failed_kinds)
 {
-    for (const char* kind : {"fdopen", "fwrite", "fclose", "rename"}) {
+    for (const char* kind : {"fdopen", "fwrite", "fclose", "linkat"}) {
         EXPECT_EQ(failed_kinds.count(kind), 1u) << kind << " was never failed";
     }
     if (scenario.previous_file) {
         EXPECT_EQ(failed_kinds.count("fstat") + failed_kinds.count("fstat64"), 1u) << "fstat was never failed";
+        for (const char* kind : {"flistxattr", "renameat"}) {
+            EXPECT_EQ(failed_kinds.count(kind), 1u) << kind << " was never failed";
+        }
     }
     EXPECT_TRUE(failed_kinds.count("open") + failed_kinds.count("open64") + failed_kinds.count("openat") +
                     failed_kinds.count("openat64") >

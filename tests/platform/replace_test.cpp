@@ -188,16 +188,24 @@ TEST(ReplaceFile, LinksAndDevicesAreWrittenThrough)
     EXPECT_EQ(call_veldorant("Visible Light", "/dev/null"), twelve_lines(report_created("/dev/null")));
 }
 
-// A name that leaves no room for the temporary file's prefix and suffix
-// is written in place, as before.
-TEST(ReplaceFile, ANameTooLongForATemporaryNameIsWrittenInPlace)
+// The temporary file's name does not grow with the target's: a name of
+// the longest length a directory takes is replaced whole like any other.
+TEST(ReplaceFile, ANameOfAnyLengthIsReplacedWhole)
 {
     TempDir dir;
-    const std::string path = (dir / std::string(250, 'n')).string();
-    testing::write_file(path, "old\n");
-    EXPECT_EQ(call_veldorant("x-ray", path), twelve_lines(report_created(path)));
-    EXPECT_EQ(read_file(path), golden("region_report_6.txt"));
-    EXPECT_EQ(names_in(dir.path()).size(), 1u);
+    for (const std::size_t length : {247u, 248u, 250u, 255u}) {
+        const std::string path = (dir / std::string(length, 'n')).string();
+        testing::write_file(path, "old\n");
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+        EXPECT_EQ(call_veldorant("x-ray", path), twelve_lines(report_created(path)));
+        EXPECT_EQ(read_file(path), golden("region_report_6.txt"));
+        struct stat after {};
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_NE(after.st_ino, before.st_ino) << length << " bytes: written in place";
+        fs::remove(path);
+        EXPECT_TRUE(names_in(dir.path()).empty());
+    }
 }
 
 // /dev/stdout reaches the file this process writes its standard output

@@ -1,7 +1,10 @@
 /*
  * Makes one fallible call of the C library fail: the Nth open, stream write,
- * flush, close, rename, permission change, descriptor status or control or
- * memory allocation after the count starts. Loaded before the C library (linked
+ * flush, close, rename, link, owner or permission change, extended
+ * attribute call, descriptor status or control or memory allocation after
+ * the count starts. A test may instead run a function of its own just
+ * before the Nth call (to change the file system under the caller), or fail
+ * every call of one kind with an errno of its choice. Loaded before the C library (linked
  * into a test, or through LD_PRELOAD), it counts every such call while
  * armed, so that a first run with nothing failing tells how many there are.
  *
@@ -11,8 +14,9 @@
  * In a test the count is armed and read with fault_injection_start() and
  * fault_injection_stop(). In another program (LD_PRELOAD) the environment
  * sets it up: TARNWICK_FAULT_AT=N fails the Nth call (0 fails none), the
- * count runs from the program's first lstat (the report writer's look at
- * its target) to its exit, and then the figures go to the file
+ * count runs from the program's first open with O_PATH or O_NOFOLLOW (the
+ * report writer's look at its target's directory or at the target) to its
+ * exit, and then the figures go to the file
  * TARNWICK_FAULT_REPORT.
  */
 #define _GNU_SOURCE
@@ -27,6 +31,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 extern void* __libc_malloc(size_t size);
@@ -44,7 +49,16 @@ static int (*real_fchmod)(int, mode_t);
 static int (*real_fstat)(int, struct stat*);
 static int (*real_fstat64)(int, struct stat64*);
 static int (*real_fcntl)(int, int, ...);
-static int (*real_lstat)(const char*, struct stat*);
+static int (*real_renameat)(int, const char*, int, const char*);
+static int (*real_linkat)(int, const char*, int, const char*, int);
+static int (*real_fchown)(int, uid_t, gid_t);
+static int (*real_ftruncate)(int, off_t);
+static ssize_t (*real_readlinkat)(int, const char*, char*, size_t);
+static ssize_t (*real_flistxattr)(int, char*, size_t);
+static ssize_t (*real_fgetxattr)(int, const char*, void*, size_t);
+static int (*real_fsetxattr)(int, const char*, const void*, size_t, int);
+static int (*real_fremovexattr)(int, const char*);
+static int (*real_statx)(int, const char*, int, unsigned, struct statx*);
 static FILE* (*real_fdopen)(int, const char*);
 static FILE* (*real_fopen)(const char*, const char*);
 static int (*real_fputs)(const char*, FILE*);
@@ -56,8 +70,22 @@ static int (*real_fflush)(FILE*);
 static int (*real_fclose)(FILE*);
 
 static atomic_int armed;
-static atomic_int arm_at_lstat;
+static atomic_int arm_at_first_look;
 static long fail_at;
+static int fail_error = EIO;
+static long hook_at;
+static void (*hook)(void);
+static long next_hook_at;
+static void (*next_hook)(void);
+static char kind_to_fail[16];
+static int kind_error;
+static char next_kind_to_fail[16];
+static int next_kind_error;
+
+/* Descriptors opened with O_PATH: they hold no data, and their close
+ * cannot fail. */
+#define PATH_DESCRIPTORS 4096
+static atomic_char path_descriptor[PATH_DESCRIPTORS];
 static struct fault_injection_counts counts;
 static atomic_flag lock = ATOMIC_FLAG_INIT;
 
@@ -92,7 +120,16 @@ __attribute__((constructor)) static void resolve_real_functions(void)
     RESOLVE(fstat);
     RESOLVE(fstat64);
     RESOLVE(fcntl);
-    RESOLVE(lstat);
+    RESOLVE(renameat);
+    RESOLVE(linkat);
+    RESOLVE(fchown);
+    RESOLVE(ftruncate);
+    RESOLVE(readlinkat);
+    RESOLVE(flistxattr);
+    RESOLVE(fgetxattr);
+    RESOLVE(fsetxattr);
+    RESOLVE(fremovexattr);
+    RESOLVE(statx);
     RESOLVE(fdopen);
     RESOLVE(fopen);
     RESOLVE(fputs);
@@ -106,11 +143,12 @@ __attribute__((constructor)) static void resolve_real_functions(void)
     const char* at = getenv("TARNWICK_FAULT_AT");
     if (at != NULL) {
         fail_at = strtol(at, NULL, 10);
-        atomic_store(&arm_at_lstat, 1);
+        atomic_store(&arm_at_first_look, 1);
     }
 }
 
-/* True when this call is the one to fail; counts it while armed. */
+/* True when this call is the one to fail (errno is then set); counts it
+ * while armed. */
 static int fails(const char* kind)
 {
     if (!atomic_load(&armed)) {
@@ -123,8 +161,38 @@ static int fails(const char* kind)
         counts.failed = 1;
         snprintf(counts.failed_kind, sizeof counts.failed_kind, "%s", kind);
     }
+    const int run_hook = number == hook_at && hook != NULL;
+    const int kind_fails = kind_to_fail[0] != '\0' && strcmp(kind, kind_to_fail) == 0;
     release_lock();
+    if (run_hook) {
+        atomic_store(&armed, 0);
+        hook();
+        atomic_store(&armed, 1);
+    }
+    if (kind_fails) {
+        errno = kind_error;
+        return 1;
+    }
+    if (fail) {
+        errno = fail_error;
+    }
     return fail;
+}
+
+void fault_injection_hook(long at_call, void (*function)(void))
+{
+    take_lock();
+    next_hook_at = at_call;
+    next_hook = function;
+    release_lock();
+}
+
+void fault_injection_fail_kind(const char* kind, int error)
+{
+    take_lock();
+    snprintf(next_kind_to_fail, sizeof next_kind_to_fail, "%s", kind != NULL ? kind : "");
+    next_kind_error = error;
+    release_lock();
 }
 
 static int is_console(FILE* stream) { return stream == stdin || stream == stdout || stream == stderr; }
@@ -177,6 +245,10 @@ void fault_injection_start(long fail_at_call)
     memset(live, 0, sizeof live);
     tracked_count = 0;
     fail_at = fail_at_call;
+    hook_at = next_hook_at;
+    hook = next_hook;
+    memcpy(kind_to_fail, next_kind_to_fail, sizeof kind_to_fail);
+    kind_error = next_kind_error;
     release_lock();
     atomic_store(&armed, 1);
 }
@@ -204,7 +276,7 @@ static void stop_at_exit(void) { counts_at_exit = fault_injection_stop(); }
 __attribute__((destructor)) static void report_at_exit(void)
 {
     const char* path = getenv("TARNWICK_FAULT_REPORT");
-    if (atomic_load(&arm_at_lstat) != 2 || path == NULL) {
+    if (atomic_load(&arm_at_first_look) != 2 || path == NULL) {
         return;
     }
     const struct fault_injection_counts result = counts_at_exit;
@@ -268,6 +340,22 @@ static void note_open(int flags)
     }
 }
 
+static void arm_at_a_look(int flags)
+{
+    if ((flags & (O_PATH | O_NOFOLLOW)) != 0 && atomic_exchange(&arm_at_first_look, 2) == 1) {
+        atexit(stop_at_exit);
+        fault_injection_start(fail_at);
+    }
+}
+
+static int opened(int fd, int flags)
+{
+    if (fd >= 0 && fd < PATH_DESCRIPTORS) {
+        atomic_store(&path_descriptor[fd], (flags & O_PATH) != 0);
+    }
+    return fd;
+}
+
 #define OPEN_WRAPPER(name, ...)                                                                       \
     {                                                                                                 \
         mode_t mode = 0;                                                                              \
@@ -277,12 +365,12 @@ static void note_open(int flags)
             mode = va_arg(arguments, mode_t);                                                         \
             va_end(arguments);                                                                        \
         }                                                                                             \
+        arm_at_a_look(flags);                                                                         \
         if (fails(#name)) {                                                                           \
-            errno = EIO;                                                                              \
             return -1;                                                                                \
         }                                                                                             \
         note_open(flags);                                                                             \
-        return real_##name(__VA_ARGS__, flags, mode);                                                 \
+        return opened(real_##name(__VA_ARGS__, flags, mode), flags);                                  \
     }
 
 int open(const char* path, int flags, ...) OPEN_WRAPPER(open, path)
@@ -290,20 +378,13 @@ int open64(const char* path, int flags, ...) OPEN_WRAPPER(open64, path)
 int openat(int dir, const char* path, int flags, ...) OPEN_WRAPPER(openat, dir, path)
 int openat64(int dir, const char* path, int flags, ...) OPEN_WRAPPER(openat64, dir, path)
 
-int lstat(const char* path, struct stat* status)
-{
-    if (atomic_exchange(&arm_at_lstat, 2) == 1) {
-        atexit(stop_at_exit);
-        fault_injection_start(fail_at);
-    }
-    return real_lstat(path, status);
-}
-
 int close(int fd)
 {
-    if (fd > 2 && fails("close")) {
+    const int holds_no_data = fd >= 0 && fd < PATH_DESCRIPTORS && atomic_exchange(&path_descriptor[fd], 0);
+    if (fd > 2 && !holds_no_data && fails("close")) {
+        const int error = errno;
         real_close(fd);
-        errno = EIO;
+        errno = error;
         return -1;
     }
     return real_close(fd);
@@ -312,16 +393,94 @@ int close(int fd)
 int rename(const char* from, const char* to)
 {
     if (fails("rename")) {
-        errno = EIO;
         return -1;
     }
     return real_rename(from, to);
 }
 
+int renameat(int from_dir, const char* from, int to_dir, const char* to)
+{
+    if (fails("renameat")) {
+        return -1;
+    }
+    return real_renameat(from_dir, from, to_dir, to);
+}
+
+int linkat(int from_dir, const char* from, int to_dir, const char* to, int flags)
+{
+    if (fails("linkat")) {
+        return -1;
+    }
+    return real_linkat(from_dir, from, to_dir, to, flags);
+}
+
+int fchown(int fd, uid_t owner, gid_t group)
+{
+    if (fd > 2 && fails("fchown")) {
+        return -1;
+    }
+    return real_fchown(fd, owner, group);
+}
+
+int ftruncate(int fd, off_t length)
+{
+    if (fd > 2 && fails("ftruncate")) {
+        return -1;
+    }
+    return real_ftruncate(fd, length);
+}
+
+ssize_t readlinkat(int dir, const char* path, char* buffer, size_t size)
+{
+    if (fails("readlinkat")) {
+        return -1;
+    }
+    return real_readlinkat(dir, path, buffer, size);
+}
+
+ssize_t flistxattr(int fd, char* names, size_t size)
+{
+    if (fd > 2 && fails("flistxattr")) {
+        return -1;
+    }
+    return real_flistxattr(fd, names, size);
+}
+
+ssize_t fgetxattr(int fd, const char* name, void* value, size_t size)
+{
+    if (fd > 2 && fails("fgetxattr")) {
+        return -1;
+    }
+    return real_fgetxattr(fd, name, value, size);
+}
+
+int fsetxattr(int fd, const char* name, const void* value, size_t size, int flags)
+{
+    if (fd > 2 && fails("fsetxattr")) {
+        return -1;
+    }
+    return real_fsetxattr(fd, name, value, size, flags);
+}
+
+int statx(int dir, const char* path, int flags, unsigned mask, struct statx* status)
+{
+    if (fails("statx")) {
+        return -1;
+    }
+    return real_statx(dir, path, flags, mask, status);
+}
+
+int fremovexattr(int fd, const char* name)
+{
+    if (fd > 2 && fails("fremovexattr")) {
+        return -1;
+    }
+    return real_fremovexattr(fd, name);
+}
+
 int fchmod(int fd, mode_t mode)
 {
     if (fd > 2 && fails("fchmod")) {
-        errno = EIO;
         return -1;
     }
     return real_fchmod(fd, mode);
@@ -330,7 +489,6 @@ int fchmod(int fd, mode_t mode)
 int fstat(int fd, struct stat* status)
 {
     if (fd > 2 && fails("fstat")) {
-        errno = EIO;
         return -1;
     }
     return real_fstat(fd, status);
@@ -339,7 +497,6 @@ int fstat(int fd, struct stat* status)
 int fstat64(int fd, struct stat64* status)
 {
     if (fd > 2 && fails("fstat64")) {
-        errno = EIO;
         return -1;
     }
     return real_fstat64(fd, status);
@@ -352,7 +509,6 @@ int fcntl(int fd, int command, ...)
     void* argument = va_arg(arguments, void*);
     va_end(arguments);
     if (fd > 2 && fails("fcntl")) {
-        errno = EIO;
         return -1;
     }
     return real_fcntl(fd, command, argument);
@@ -361,7 +517,6 @@ int fcntl(int fd, int command, ...)
 FILE* fdopen(int fd, const char* mode)
 {
     if (fd > 2 && fails("fdopen")) {
-        errno = EIO;
         return NULL;
     }
     return real_fdopen(fd, mode);

@@ -17,6 +17,14 @@ struct fault_injection_counts {
 
 /* Counts from zero; fails call number fail_at_call (0: none). */
 void fault_injection_start(long fail_at_call);
+
+/* From the next start on: runs hook (with the count paused) just before
+ * call number at_call, which then goes ahead; 0 or a null hook: none. */
+void fault_injection_hook(long at_call, void (*hook)(void));
+
+/* From the next start on: every call of that kind ("fsetxattr", ...)
+ * fails with error, counted or not; a null kind: none. */
+void fault_injection_fail_kind(const char* kind, int error);
 struct fault_injection_counts fault_injection_stop(void);
 
 #ifdef __cplusplus

@@ -1,0 +1,82 @@
+#include "platform/report_output_common.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace tarnwick {
+
+namespace output_steps {
+
+void make_temporary_name(char (&name)[ReportOutput::temporary_name_size], std::uint64_t seed, unsigned attempt)
+{
+    static constexpr char prefix[] = ".tarnwick-";
+    static_assert(sizeof prefix - 1 + 6 + 1 == ReportOutput::temporary_name_size);
+    static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::uint64_t bits = seed ^ static_cast<std::uint64_t>(attempt + 1) * 0xBF58476D1CE4E5B9u;
+    bits ^= bits >> 31;
+    bits *= 0x94D049BB133111EBu;
+    bits ^= bits >> 29;
+    std::memcpy(name, prefix, sizeof prefix - 1);
+    char* suffix = name + sizeof prefix - 1;
+    for (int i = 0; i < 6; ++i) {
+        suffix[i] = alphabet[bits % (sizeof alphabet - 1)];
+        bits /= sizeof alphabet - 1;
+    }
+    suffix[6] = '\0';
+}
+
+const char* base_name_of(const char* path, const char* separators)
+{
+    const char* base = path;
+    for (const char* c = path; *c != '\0'; ++c) {
+        if (std::strchr(separators, *c) != nullptr) {
+            base = c + 1;
+        }
+    }
+    return base;
+}
+
+}  // namespace output_steps
+
+bool finish_report_output(ReportOutput& output)
+{
+    std::FILE* file = output.file;
+    output.file = nullptr;
+    // The first failure's reason is the one reported: a write that failed
+    // before this call left its errno, which nothing after may replace.
+    bool written = std::ferror(file) == 0;
+    int error = written || errno == 0 ? EIO : errno;
+    const auto failed = [&] {
+        if (written) {
+            written = false;
+            error = errno != 0 ? errno : EIO;
+        }
+    };
+    if (written && std::fflush(file) != 0) {
+        failed();
+    }
+    if (written && output.temporary == Temporary::unnamed && !output_steps::name_unnamed_temporary(output, file)) {
+        failed();
+    }
+    if (std::fclose(file) != 0) {
+        failed();
+    }
+    if (written && output.temporary == Temporary::named && !output_steps::put_temporary_in_place(output)) {
+        failed();
+    }
+    output_steps::release_output(output, written);
+    if (!written) {
+        errno = error;
+    }
+    return written;
+}
+
+ReportOutput::~ReportOutput()
+{
+    if (file != nullptr) {
+        std::fclose(file);
+    }
+    output_steps::release_output(*this, false);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,43 @@
+// The steps of a report file's replacement that do not depend on the
+// system: the temporary file's name and the end of the output. Each
+// platform's half (report_output_posix.cpp, report_output_win32.cpp)
+// supplies the three steps declared last.
+#ifndef TARNWICK_PLATFORM_REPORT_OUTPUT_COMMON_H
+#define TARNWICK_PLATFORM_REPORT_OUTPUT_COMMON_H
+
+#include <cstdint>
+
+#include "platform/report_output.h"
+
+namespace tarnwick::output_steps {
+
+// Names tried for one temporary file before giving up.
+constexpr unsigned temporary_attempts = 100;
+
+// Symbolic links followed from the path to the file at most, as the
+// kernel's own limit for one lookup.
+constexpr int links_followed_at_most = 40;
+
+// ".tarnwick-" and six letters or digits, in one letter case (Windows file
+// names do not tell cases apart), different for every seed and attempt.
+// The seed tells processes and files apart; the clock and the caller's
+// stack are mixed in by the caller.
+void make_temporary_name(char (&name)[ReportOutput::temporary_name_size], std::uint64_t seed, unsigned attempt);
+
+// The last component of path: what follows the last of separators.
+const char* base_name_of(const char* path, const char* separators);
+
+// Platform steps. An unnamed temporary file gets a name while its stream
+// is still open (the flushed stream's descriptor is its only reference);
+// false with errno.
+bool name_unnamed_temporary(ReportOutput& output, std::FILE* file);
+// After the close: the named temporary file takes the target's place.
+// False with errno.
+bool put_temporary_in_place(ReportOutput& output);
+// Removes what a failed output created (a named temporary file, a new
+// target linked in), and lets go of the directory. Keeps errno.
+void release_output(ReportOutput& output, bool written);
+
+}  // namespace tarnwick::output_steps
+
+#endif

@@ -1,0 +1,181 @@
+// What the host says on standard error: what the user typed is shown with
+// its control characters escaped in every diagnostic, a read error at any
+// prompt fails the run with "read error", and the refused export name is
+// cut where no character is split.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "reports/full_report.h"
+#include "runs.h"
+#include "screen_run.h"
+
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <filesystem>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "cli.h"
+#include "files.h"
+#endif
+
+namespace tarnwick {
+namespace {
+
+// No byte of the text is a control character but the line ends, and there
+// are `lines` of them.
+void expect_plain_lines(const std::string& text, int lines)
+{
+    int line_ends = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        line_ends += c == '\n' ? 1 : 0;
+        EXPECT_TRUE(c == '\n' || (byte >= 0x20 && byte != 0x7F)) << "a raw control character in: " << text;
+    }
+    EXPECT_EQ(line_ends, lines) << text;
+}
+
+TEST(HostDiagnostics, EveryDiagnosticEscapesTheControlCharactersTyped)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string err;  // exactly, or empty where only `shown` is checked
+        std::string shown;
+        int lines;
+    };
+    const std::string hint = "Try 'tarnwick --help' for more information.\n";
+    const Case cases[] = {
+        {{"tarnwick", "Visible Light", "nodir\x1b]0;pwn\a/x.txt"},
+         "tarnwick: cannot write 'nodir\\x1b]0;pwn\\x07/x.txt': No such file or directory\n",
+         "nodir\\x1b]0;pwn\\x07/x.txt",
+         1},
+        {{"tarnwick", "--chart", "--svg", "nodir/\x1b[2J\n.svg"},
+         "tarnwick: cannot write 'nodir/\\x1b[2J\\n.svg': No such file or directory\n",
+         "nodir/\\x1b[2J\\n.svg",
+         1},
+        {{"tarnwick", "--details", "zz\x1b[2Jzz", "--json"}, "tarnwick: no region matches 'zz\\x1b[2Jzz'\n",
+         "zz\\x1b[2Jzz", 1},
+        {{"tarnwick", "--bogus\x1b[2J\x7f"}, "tarnwick: unknown option '--bogus\\x1b[2J\\x7f'\n" + hint,
+         "--bogus\\x1b[2J\\x7f", 2},
+        {{"tar\x1bwick", "--bogus"},
+         "tar\\x1bwick: unknown option '--bogus'\nTry 'tar\\x1bwick --help' for more information.\n", "tar\\x1bwick",
+         2},
+        {{"tarnwick", "--value", "500nm\n"}, "", "500nm\\n", 1},
+        {{"tarnwick", "--value", "500\x1b[2Jnm"}, "", "500\\x1b[2Jnm", 1},
+        {{"tarnwick", "--chart", "--mark", "5\ar\tHz"}, "", "5\\x07r\\tHz", 1},
+        {{"tarnwick", "--details", "1", "extra\r"}, "", "", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const testing::HostRun run = testing::run_host(c.arguments);
+        if (!c.err.empty()) {
+            EXPECT_EQ(run.err, c.err);
+        }
+        EXPECT_NE(run.err.find(c.shown), std::string::npos) << run.err;
+        expect_plain_lines(run.err, c.lines);
+        EXPECT_NE(run.status, 0);
+    }
+}
+
+// 200 two-byte characters: the read takes 255 bytes, which end in the first
+// byte of the 128th; the name is shown up to the 127th.
+TEST(HostDiagnostics, TheRefusedExportNameIsCutAtACharacterBoundary)
+{
+    std::string name;
+    std::string shown;
+    for (int i = 0; i < 200; ++i) {
+        name += "\xc3\xa9";
+        shown += i < 127 ? "\xc3\xa9" : "";
+    }
+    const std::string out = testing::run_screen([] { export_full_report(); }, name + "\n").out;
+    EXPECT_EQ(out, "\nEnter filename for export (default: EM_Spectrum_Report.txt): Error: Could not create file '" +
+                       shown + "...'\n");
+}
+
+#if !defined(_WIN32)
+namespace fs = std::filesystem;
+
+struct DeadTerminalRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// The host in a child whose standard input is the master side of a
+// pseudo-terminal whose other side is closed: every read fails with EIO,
+// which is no end of input.
+DeadTerminalRun run_on_closed_terminal(const std::vector<std::string>& arguments, const fs::path& dir)
+{
+    DeadTerminalRun run;
+    const fs::path out = dir / "host.out";
+    const fs::path err = dir / "host.err";
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int master = -1;
+        int slave = -1;
+        if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
+            std::_Exit(120);
+        }
+        ::close(slave);
+        ::dup2(master, 0);
+        const int out_fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err_fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(out_fd, 1);
+        ::dup2(err_fd, 2);
+        if (::chdir(dir.c_str()) != 0) {
+            std::_Exit(121);
+        }
+        char probe = 0;
+        if (::read(0, &probe, 1) != -1 || errno != EIO) {
+            std::_Exit(122);
+        }
+        const int status = host::run(arguments);
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = testing::read_file(out);
+    run.err = testing::read_file(err);
+    return run;
+}
+
+TEST(HostDiagnostics, AReadErrorAtAnyPromptFailsTheRunAndIsSaid)
+{
+    struct Case {
+        const char* option;
+        std::string out;  // the start of standard output
+    };
+    const Case cases[] = {
+        {"--export", "\nEnter filename for export (default: EM_Spectrum_Report.txt): "},
+        {"--guide", "\n--- ELECTROMAGNETIC SPECTRUM GUIDE ---\n"},
+        {"--convert", ""},
+        {"--search-wavelength", ""},
+        {"--search-frequency", ""},
+        {"--compare", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        testing::TempDir dir;
+        testing::write_file(dir / "EM_Spectrum_Report.txt", "old\n");
+        const DeadTerminalRun run = run_on_closed_terminal({"tarnwick", c.option}, dir.path());
+        ASSERT_NE(run.status, 122) << "reads of a closed terminal do not fail here";
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "tarnwick: read error: Input/output error\n");
+        EXPECT_EQ(run.out.substr(0, c.out.size()), c.out);
+        EXPECT_EQ(testing::read_file(dir / "EM_Spectrum_Report.txt"), "old\n") << "the export wrote its file";
+        if (std::string(c.option) == "--export") {
+            EXPECT_EQ(run.out, c.out) << "no result line";
+        }
+    }
+}
+#endif
+
+}  // namespace
+}  // namespace tarnwick

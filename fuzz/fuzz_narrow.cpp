@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "cli.h"
+#include "tarnwick/console.h"
 #include "platform/narrow.h"
 
 namespace {

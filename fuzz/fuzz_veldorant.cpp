@@ -15,6 +15,7 @@
 #include "files.h"
 #include "fuzz_support.h"
 #include "platform/narrow.h"
+#include "reports/region_report.h"
 #include "tarnwick/veldorant.h"
 #include "texts.h"
 

@@ -26,7 +26,7 @@
 #include "reports/region_report.h"
 #include "bench_support.h"
 #include "files.h"
-#include "catalogue/catalogue.h"
+#include "tarnwick/value.h"
 #include "texts.h"
 
 namespace {
@@ -137,6 +137,51 @@ BENCHMARK_TEMPLATE(BM_Conversion, tarnwick::wavelength_to_frequency)->Name("BM_W
 BENCHMARK_TEMPLATE(BM_Conversion, tarnwick::frequency_to_energy_ev)->Name("BM_FrequencyToEnergyEv");
 BENCHMARK_TEMPLATE(BM_Conversion, tarnwick::energy_ev_to_frequency)->Name("BM_EnergyEvToFrequency");
 BENCHMARK(BM_ConversionInline);
+
+// The public API beside the same: a conversion under the reference
+// constants (its choice of constants is one more load), a number of one
+// unit in another (scaling on both sides), and a whole answer to a value
+// (parsing, five figures and the ten regions), each for one value.
+void BM_ApiConversion(benchmark::State& state)
+{
+    double value = 4.3e14;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        benchmark::DoNotOptimize(tarnwick::wavelength_of_frequency(value, tarnwick::Constants::reference));
+    }
+}
+BENCHMARK(BM_ApiConversion);
+
+void BM_ApiConvertNanometresToTerahertz(benchmark::State& state)
+{
+    const tarnwick::Unit from = *tarnwick::parse_unit("nm");
+    const tarnwick::Unit to = *tarnwick::parse_unit("THz");
+    double value = 500.0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        benchmark::DoNotOptimize(tarnwick::convert(value, from, to, tarnwick::Constants::reference));
+    }
+}
+BENCHMARK(BM_ApiConvertNanometresToTerahertz);
+
+void BM_ApiAnswerAValue(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const tarnwick::ValueParse parse = tarnwick::parse_value("500 nm");
+        benchmark::DoNotOptimize(tarnwick::answer_value("500 nm", parse.value, tarnwick::Constants::reference));
+    }
+}
+BENCHMARK(BM_ApiAnswerAValue);
+
+void BM_ApiAnswerAsJson(benchmark::State& state)
+{
+    const tarnwick::ValueParse parse = tarnwick::parse_value("500 nm");
+    const tarnwick::ValueAnswer answer = tarnwick::answer_value("500 nm", parse.value, tarnwick::Constants::reference);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tarnwick::value_answer_json(answer));
+    }
+}
+BENCHMARK(BM_ApiAnswerAsJson);
 
 // Cost against argument length. The narrow copy moves from the stack to the
 // heap between 170 and 171 UTF-16 units (three bytes each at most).

@@ -48,13 +48,19 @@ TEST(HostDiagnostics, EveryDiagnosticEscapesTheControlCharactersTyped)
         int lines;
     };
     const std::string hint = "Try 'tarnwick --help' for more information.\n";
+#if defined(_WIN32)
+    // Windows takes no control character in a file name.
+    const std::string missing = "Invalid argument";
+#else
+    const std::string missing = "No such file or directory";
+#endif
     const Case cases[] = {
         {{"tarnwick", "Visible Light", "nodir\x1b]0;pwn\a/x.txt"},
-         "tarnwick: cannot write 'nodir\\x1b]0;pwn\\x07/x.txt': No such file or directory\n",
+         "tarnwick: cannot write 'nodir\\x1b]0;pwn\\x07/x.txt': " + missing + "\n",
          "nodir\\x1b]0;pwn\\x07/x.txt",
          1},
         {{"tarnwick", "--chart", "--svg", "nodir/\x1b[2J\n.svg"},
-         "tarnwick: cannot write 'nodir/\\x1b[2J\\n.svg': No such file or directory\n",
+         "tarnwick: cannot write 'nodir/\\x1b[2J\\n.svg': " + missing + "\n",
          "nodir/\\x1b[2J\\n.svg",
          1},
         {{"tarnwick", "--details", "zz\x1b[2Jzz", "--json"}, "tarnwick: no region matches 'zz\\x1b[2Jzz'\n",

@@ -1,6 +1,7 @@
 // The Windows build replaces report files as the POSIX one does: through a
-// temporary file beside the target, renamed over it with MoveFileEx, in text
-// mode (CR LF line ends); devices are opened in place as before.
+// temporary file beside the target, put in its place with ReplaceFileW
+// (MoveFileEx for a new file), in text mode (CR LF line ends); devices are
+// opened in place as before.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -67,6 +68,18 @@ TEST(WindowsReplaceFile, AnExistingFileIsReplacedInTextModeAndNoTemporaryFileSta
     testing::run_with_console([] { export_full_report(); }, export_path + "\n");
     EXPECT_EQ(read_file(export_path), with_crlf(golden("full_report.txt")));
     EXPECT_EQ(names_in(dir.path()).size(), 2u);
+}
+
+// The temporary name is as long whatever the target's name: a long name is
+// replaced whole (ReplaceFileW, the target being there).
+TEST(WindowsReplaceFile, ALongNameIsReplacedWhole)
+{
+    TempDir dir;
+    const std::string long_name = (dir / std::string(200, 'n')).string();
+    testing::write_file(long_name, "old\n");
+    EXPECT_EQ(result_line("Visible Light", long_name), "Report successfully created: " + long_name + "\n");
+    EXPECT_EQ(read_file(long_name), with_crlf(golden("region_report_3.txt")));
+    EXPECT_EQ(names_in(dir.path()).size(), 1u);
 }
 
 TEST(WindowsReplaceFile, DevicesAndMissingDirectoriesAreOpenedAsBefore)

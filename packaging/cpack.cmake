@@ -46,8 +46,36 @@ pkg-config file.")
     # the maintainer scripts that CPack writes to call ldconfig.
     configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/shlibs.in
                    ${PROJECT_BINARY_DIR}/package/debian/shlibs @ONLY)
-    set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
+    set(tarnwick_control_extra
         ${PROJECT_BINARY_DIR}/package/debian/shlibs ${PROJECT_SOURCE_DIR}/packaging/debian/triggers)
+    if(TARNWICK_BUILD_PYTHON)
+        # Two packages from one run: tarnwick (components runtime and
+        # development) and python3-tarnwick (component python, the module in
+        # the distribution's directory). The module's own cmake --install
+        # component, python_site, goes in neither.
+        set(CPACK_DEB_COMPONENT_INSTALL ON)
+        set(CPACK_COMPONENTS_ALL runtime development python)
+        set(CPACK_COMPONENT_RUNTIME_GROUP tarnwick)
+        set(CPACK_COMPONENT_DEVELOPMENT_GROUP tarnwick)
+        set(CPACK_COMPONENT_PYTHON_GROUP python)
+        set(CPACK_DEBIAN_TARNWICK_PACKAGE_NAME tarnwick)
+        set(CPACK_DEBIAN_TARNWICK_PACKAGE_CONTROL_EXTRA ${tarnwick_control_extra})
+        set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-tarnwick)
+        set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+        set(CPACK_DEBIAN_PYTHON_DESCRIPTION
+"The Python 3 module tarnwick gives the ten spectrum regions of the tarnwick
+catalogue, values typed with their unit and their answers, conversions
+between frequency, wavelength and photon energy on numpy arrays, the
+regions holding each value, the chart as SVG or text and the region
+reports, from the same library as the command tarnwick.")
+        # The ABI: extensions built for one minor version of Python 3.
+        math(EXPR tarnwick_python_next_minor "${Python3_VERSION_MINOR} + 1")
+        set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
+            "python3 (>= ${Python3_VERSION_MAJOR}.${Python3_VERSION_MINOR}), python3 (<< ${Python3_VERSION_MAJOR}.${tarnwick_python_next_minor}), python3-numpy")
+        set(CPACK_TARNWICK_PYTHON_PACKAGE python3-tarnwick)
+    else()
+        set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${tarnwick_control_extra})
+    endif()
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
     # The copyright file, the compressed changelog and the lintian override
     # that a Debian package carries, added to the staged files only.

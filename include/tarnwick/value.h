@@ -5,6 +5,7 @@
 #ifndef TARNWICK_VALUE_H
 #define TARNWICK_VALUE_H
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,18 @@ std::optional<Unit> parse_unit(std::string_view symbol);
 // quantities differ. NaN for a value that is not positive and finite, or
 // whose conversion overflows or underflows.
 double convert(double value, const Unit& from, const Unit& to, Constants constants);
+
+// convert on `count` values at once, into out[0..count): the same figures,
+// without a call or an allocation per value.
+void convert_values(const double* values, std::size_t count, const Unit& from, const Unit& to,
+                    Constants constants, double* out);
+
+// Which of the ten regions hold each of `count` values typed in `unit`, by
+// the rule of ValueAnswer::regions: out[i * 10 + index] for values[i] and the
+// region of that index (number less one). A value that convert cannot take
+// to a frequency is held by none.
+void regions_holding_values(const double* values, std::size_t count, const Unit& unit, Constants constants,
+                            bool* out);
 
 struct TypedValue {
     Quantity quantity;

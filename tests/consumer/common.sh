@@ -55,3 +55,26 @@ check_python_snippet() {
     same_bytes "$golden/veldorant_stdout_visible_light.txt" "$work/python.out"
     rm -rf "$work"
 }
+
+# check_python_module EXPECTED_DIR [VAR=VALUE...]: the README's example of the
+# Python module, run by /usr/bin/python3 with the given environment (nothing
+# more: PYTHONPATH is unset unless given), and the module it imported must be
+# the one in EXPECTED_DIR.
+check_python_module() {
+    local work expected=$1
+    shift
+    work=$(mktemp -d)
+    readme_block python-module >"$work/example.py"
+    [ -s "$work/example.py" ] || fail "no example of the Python module in README.md"
+    printf 'import os, tarnwick\nprint(os.path.realpath(tarnwick.__file__))\n' >"$work/where.py"
+    (cd "$work" && env -u PYTHONPATH PYTHONDONTWRITEBYTECODE=1 "$@" /usr/bin/python3 example.py >example.out) ||
+        fail "the README's example of the Python module failed (${*:-nothing set})"
+    same_bytes "$golden/region_report_3.txt" "$work/vl.txt"
+    local imported
+    imported=$(cd "$work" && env -u PYTHONPATH "$@" /usr/bin/python3 where.py)
+    case $imported in
+    "$(realpath "$expected")"/tarnwick/*) ;;
+    *) fail "python3 imported $imported, not the module in $expected" ;;
+    esac
+    rm -rf "$work"
+}

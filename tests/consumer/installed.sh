@@ -21,7 +21,10 @@ trap 'rm -rf "$stage"' EXIT
 echo "== cmake --install into an empty prefix"
 cmake --install "$build" --prefix "$stage/prefix" >/dev/null
 (cd "$stage/prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$stage/installed.txt"
-readme_block installed-files | sed 's/[[:space:]].*//' | sort >"$stage/listed.txt"
+{
+    readme_block installed-files
+    readme_block installed-python-files
+} | sed 's/[[:space:]].*//' | sort >"$stage/listed.txt"
 diff -u --label "README.md" --label "installed" "$stage/listed.txt" "$stage/installed.txt" ||
     fail "cmake --install does not give exactly the files that README.md lists"
 
@@ -43,6 +46,10 @@ printf 'cmake_minimum_required(VERSION 3.25)\nproject(major_2 NONE)\nfind_packag
 if cmake -S "$stage/major-2" -B "$stage/major-2/build" -DCMAKE_PREFIX_PATH="$stage/prefix" >/dev/null 2>&1; then
     fail "find_package(tarnwick 2.0) accepted version 1"
 fi
+
+echo "== the Python module from the installed prefix"
+check_python_module "$stage/prefix/$(readme_block installed-python-files | sed -n 's|/tarnwick/py.typed.*||p')" \
+    PYTHONPATH="$stage/prefix/$(readme_block installed-python-files | sed -n 's|/tarnwick/py.typed.*||p')"
 
 echo "== the prefix moved elsewhere"
 mv "$stage/prefix" "$stage/moved"
@@ -78,6 +85,13 @@ unset PKG_CONFIG_PATH
 
 echo "== the README's Python ctypes example"
 check_python_snippet "$stage/moved/lib"
+
+echo "== the Python module: from the moved prefix, and from ~/.local with nothing set"
+site=$(readme_block installed-python-files | sed -n 's|/tarnwick/py.typed.*||p')
+check_python_module "$stage/moved/$site" PYTHONPATH="$stage/moved/$site"
+mkdir -p "$stage/home"
+cmake --install "$build" --prefix "$stage/home/.local" --component python_site >/dev/null
+check_python_module "$stage/home/.local/$site" HOME="$stage/home"
 
 echo "== add_subdirectory: the library and host only, without GoogleTest"
 configure_and_check subdirectory -DTARNWICK_SOURCE_DIR="$source"

@@ -1,0 +1,53 @@
+"""ValueParseError and its messages, as the command line gives them."""
+
+import pytest
+
+import tarnwick
+from conftest import host_error
+
+BAD_VALUES = ["5 furlong", "", "abc", "-5 nm", "0 Hz", "1e-300 Hz", "500 NM", "nan nm", "inf Hz", "5 nm nm"]
+
+
+def test_value_parse_error_is_a_value_error():
+    assert issubclass(tarnwick.ValueParseError, ValueError)
+    assert tarnwick.ValueParseError.__module__ == "tarnwick"
+
+
+@pytest.mark.parametrize("text", BAD_VALUES)
+def test_a_bad_value_raises_the_host_s_message(host, text):
+    completed = host("--value", text, "--json")
+    assert completed.returncode == 2 and completed.stdout == b""
+    with pytest.raises(tarnwick.ValueParseError) as raised:
+        tarnwick.value(text)
+    assert str(raised.value) == host_error(completed)
+
+
+@pytest.mark.parametrize("text", ["5 furlong", "abc", "1e-300 Hz"])
+def test_a_bad_mark_raises_the_host_s_message(host, text):
+    completed = host("--chart", "--mark", text)
+    assert completed.returncode == 2
+    with pytest.raises(tarnwick.ValueParseError) as raised:
+        tarnwick.Chart(text)
+    assert str(raised.value) == host_error(completed)
+
+
+def test_a_number_and_a_bad_unit():
+    with pytest.raises(tarnwick.ValueParseError, match="^'500 furlong': unknown unit 'furlong'"):
+        tarnwick.value(500, "furlong")
+    with pytest.raises(tarnwick.ValueParseError, match="^'-1 nm'"):
+        tarnwick.value(-1, "nm")
+
+
+@pytest.mark.parametrize("call, error", [
+    (lambda: tarnwick.region(True), TypeError),
+    (lambda: tarnwick.region(4.0), TypeError),
+    (lambda: tarnwick.region(None), TypeError),
+    (lambda: tarnwick.value(500), TypeError),
+    (lambda: tarnwick.value("500 nm", True), TypeError),
+    (lambda: tarnwick.Chart().text(columns=59), ValueError),
+    (lambda: tarnwick.Chart().text(columns=501), ValueError),
+    (lambda: tarnwick.Chart(500), TypeError),
+])
+def test_wrong_arguments(call, error):
+    with pytest.raises(error):
+        call()

@@ -110,8 +110,7 @@
 
     function start(module) {
         tarnwick = module;
-        document.getElementById('units').textContent = 'Accepted units: ' +
-            tarnwick.acceptedUnits() + '.';
+        document.getElementById('units').textContent = tarnwick.acceptedUnits();
         document.getElementById('version').textContent = 'Tarnwick ' + tarnwick.libraryVersion() +
             ', running in this page: no network needed.';
         const list = document.getElementById('region-list');

@@ -85,3 +85,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/docs/tarnwick.bash-completion
     COMPONENT runtime)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/BENCHMARKS.md
     DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT runtime)
+
+# The web page, as the web preset builds it (build/web/site), when named:
+# the Debian package carries it in /usr/share/tarnwick/web.
+set(TARNWICK_WEB_SITE_DIR "" CACHE PATH "A built web site (build/web/site) to install in share/tarnwick/web")
+if(TARNWICK_WEB_SITE_DIR)
+    install(DIRECTORY ${TARNWICK_WEB_SITE_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tarnwick/web)
+endif()

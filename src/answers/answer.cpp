@@ -8,6 +8,7 @@
 #include "catalogue/physics.h"
 #include "tarnwick/value.h"
 #include "text/json.h"
+#include "text/double_chars.h"
 
 namespace tarnwick {
 
@@ -236,7 +237,7 @@ double answer_in_unit(const ValueAnswer& answer, const Unit& unit)
     }
     const std::string shifted = digits.substr(0, e) + "e" + std::to_string(exponent - unit.exponent);
     double value = not_a_number;
-    const auto [end, error] = std::from_chars(shifted.data(), shifted.data() + shifted.size(), value);
+    const auto [end, error] = from_chars_double(shifted.data(), shifted.data() + shifted.size(), value);
     if (error != std::errc{} || end != shifted.data() + shifted.size() || !positive_finite(value)) {
         return not_a_number;
     }

@@ -5,6 +5,7 @@
 #include "catalogue/catalogue.h"
 #include "tarnwick/value.h"
 #include "text/json.h"
+#include "text/double_chars.h"
 
 namespace tarnwick {
 
@@ -19,7 +20,7 @@ struct Scientific {
 Scientific four_digits(double value)
 {
     char buffer[40];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 3);
+    const auto [end, error] = to_chars_precision(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 3);
     Scientific result{{}, 0, error == std::errc{} ? std::string(buffer, end) : std::string("0")};
     const std::size_t e = result.text.find('e');
     if (e == std::string::npos || e < 5) {

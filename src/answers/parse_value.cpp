@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "tarnwick/value.h"
+#include "text/double_chars.h"
 
 namespace tarnwick {
 
@@ -132,7 +133,7 @@ Scaling scale_decimal(std::string_view number_text, int exponent, double& value)
     }
     const std::string decimal = std::string(number_text.substr(0, e)) + "e" + std::to_string(written_exponent + exponent);
     double scaled = 0.0;
-    const auto [end, error] = std::from_chars(decimal.data(), decimal.data() + decimal.size(), scaled);
+    const auto [end, error] = from_chars_double(decimal.data(), decimal.data() + decimal.size(), scaled);
     if (error != std::errc{} || end != decimal.data() + decimal.size()) {
         return Scaling::out_of_range;
     }
@@ -167,7 +168,7 @@ ValueParse parse_value(std::string_view text)
         rest.remove_prefix(1);
     }
     double number = 0.0;
-    const auto [number_end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+    const auto [number_end, error] = from_chars_double(rest.data(), rest.data() + rest.size(), number);
     if (number_end == rest.data()) {
         return failure(text, "no number at the start");
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include "text/double_chars.h"
 
 namespace tarnwick {
 
@@ -17,7 +18,7 @@ double power_of_ten(int exponent)
 {
     const std::string literal = "1e" + std::to_string(exponent);
     double value = 0.0;
-    std::from_chars(literal.data(), literal.data() + literal.size(), value);
+    from_chars_double(literal.data(), literal.data() + literal.size(), value);
     return value;
 }
 

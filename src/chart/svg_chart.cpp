@@ -8,6 +8,7 @@
 
 #include "catalogue/catalogue.h"
 #include "tarnwick/chart.h"
+#include "text/double_chars.h"
 
 namespace tarnwick {
 
@@ -38,7 +39,7 @@ constexpr char colour_text[] = "#000000";
 std::string number(double value)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    const auto result = to_chars_precision(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
     std::string text(buffer, result.ptr);
     // "12.50" -> "12.5", "12.00" -> "12"
     text.erase(text.find_last_not_of('0') + 1);
@@ -51,14 +52,14 @@ std::string number(double value)
 std::string shortest(double value)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result = to_chars_shortest(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
 
 std::string general_4(double value)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 4);
+    const auto result = to_chars_precision(buffer, buffer + sizeof buffer, value, std::chars_format::general, 4);
     return std::string(buffer, result.ptr);
 }
 

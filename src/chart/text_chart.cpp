@@ -9,6 +9,7 @@
 
 #include "catalogue/catalogue.h"
 #include "tarnwick/chart.h"
+#include "text/double_chars.h"
 
 namespace tarnwick {
 
@@ -99,7 +100,7 @@ private:
 std::string general_4(double value)
 {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 4);
+    const auto result = to_chars_precision(buffer, buffer + sizeof buffer, value, std::chars_format::general, 4);
     return std::string(buffer, result.ptr);
 }
 

@@ -2,13 +2,14 @@
 
 #include <charconv>
 #include <system_error>
+#include "text/double_chars.h"
 
 namespace tarnwick {
 
 std::string shortest_number(double value)
 {
     char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto [end, error] = to_chars_shortest(buffer, buffer + sizeof buffer, value);
     if (error != std::errc{}) {
         return "0";
     }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include "text/double_chars.h"
 
 namespace tarnwick {
 
@@ -32,7 +33,7 @@ NumberText floating_text(double value, std::chars_format format, int precision)
     NumberText number;
     // The capacity holds every finite double in either notation, so the
     // conversion cannot run out of room.
-    const auto result = std::to_chars(number.chars, number.chars + number_text_capacity - 1, value, format, precision);
+    const auto result = to_chars_precision(number.chars, number.chars + number_text_capacity - 1, value, format, precision);
     number.size = static_cast<std::size_t>(result.ptr - number.chars);
     number.chars[number.size] = '\0';
     return number;

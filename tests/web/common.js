@@ -1,0 +1,100 @@
+// What the web tests share: the native host's answers, the table of values,
+// a static server on 127.0.0.1 and the system's Chromium.
+'use strict';
+const {spawnSync} = require('node:child_process');
+const fs = require('node:fs');
+const http = require('node:http');
+const os = require('node:os');
+const path = require('node:path');
+
+const site = process.env.TARNWICK_SITE;
+const host = process.env.TARNWICK_HOST;
+const artifacts = process.env.TARNWICK_ARTIFACTS || fs.mkdtempSync(path.join(os.tmpdir(), 'tarnwick-web-'));
+if (!site || !host) {
+    throw new Error('TARNWICK_SITE and TARNWICK_HOST must name the built site and the native host');
+}
+fs.mkdirSync(artifacts, {recursive: true});
+
+// Values as people type them: each quantity, prefixes, spaces, a value on
+// the boundary of two regions, one beyond the chart, and values the library
+// cannot read (no unit, an unknown unit, out of range, no number).
+const values = [
+    {query: '500nm'}, {query: '500 nm'}, {query: '2.4 GHz'}, {query: '13.6 eV'}, {query: '13.6 eV', exact: true},
+    {query: '1 Å'}, {query: '21 cm'}, {query: '100 cm-1'}, {query: '3e-19 J'}, {query: '300GHz'},
+    {query: '1e30 Hz'}, {query: '1e-3 Hz'}, {query: '60 Hz', exact: true}, {query: '0.5 um'}, {query: '1 keV'},
+    {query: '500'}, {query: '5q'}, {query: '1e999nm'}, {query: 'nm'}, {query: '-5 nm'}, {query: '1e-320 m'},
+];
+
+// The host's answer: its JSON (stdout) or its message (stderr without the
+// program's name), as the page must show them.
+function hostAnswer({query, exact}) {
+    const args = ['--value', query, '--json'].concat(exact ? ['--exact'] : []);
+    const run = spawnSync(host, args, {encoding: 'utf8'});
+    if (run.status === 2) {
+        return {ok: false, error: run.stderr.replace(/^tarnwick: /, '').replace(/\n$/, '')};
+    }
+    return {ok: true, json: run.stdout.replace(/\n$/, '')};
+}
+
+function hostOutput(...args) {
+    const run = spawnSync(host, args, {encoding: 'utf8'});
+    if (run.status !== 0) {
+        throw new Error(`${host} ${args.join(' ')} exited ${run.status}: ${run.stderr}`);
+    }
+    return run.stdout;
+}
+
+function hostChartSvg(mark) {
+    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'tarnwick-svg-')), 'chart.svg');
+    hostOutput('--chart', ...(mark ? ['--mark', mark] : []), '--svg', file);
+    return fs.readFileSync(file, 'utf8');
+}
+
+const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css'};
+
+function serve() {
+    const server = http.createServer((request, response) => {
+        const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+        const file = path.join(site, name === '/' ? 'index.html' : path.normalize(name));
+        if (!file.startsWith(site) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+            response.writeHead(404).end();
+            return;
+        }
+        response.writeHead(200, {'content-type': types[path.extname(file)] || 'application/octet-stream'});
+        fs.createReadStream(file).pipe(response);
+    });
+    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+function chromiumPath() {
+    if (process.env.TARNWICK_CHROMIUM) {
+        return process.env.TARNWICK_CHROMIUM;
+    }
+    for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+        for (const name of ['chromium', 'chromium-browser']) {
+            const candidate = path.join(dir, name);
+            if (fs.existsSync(candidate)) {
+                return candidate;
+            }
+        }
+    }
+    throw new Error('no chromium on PATH (or set TARNWICK_CHROMIUM)');
+}
+
+async function launch() {
+    const puppeteer = require('puppeteer-core');
+    const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+        '--disable-component-update', '--disable-sync'];
+    // Chromium will not start as root with its sandbox; users are not root.
+    if (process.getuid && process.getuid() === 0) {
+        args.push('--no-sandbox');
+    }
+    return puppeteer.launch({
+        executablePath: chromiumPath(),
+        headless: true,
+        userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'tarnwick-chromium-')),
+        args,
+    });
+}
+
+module.exports = {site, host, artifacts, values, hostAnswer, hostOutput, hostChartSvg, serve, launch};

@@ -1,0 +1,209 @@
+// The page in the system's Chromium, over a server on 127.0.0.1 and over a
+// file URL: its answers, region pages and downloads are the native host's;
+// its address holds the value; axe finds no violation, light or dark; it
+// never scrolls sideways from 360 to 1920 pixels, and the chart is drawn.
+'use strict';
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const zlib = require('node:zlib');
+const {pathToFileURL} = require('node:url');
+const {test, before, after} = require('node:test');
+const common = require('./common.js');
+
+let browser;
+let server;
+let origins;
+
+before(async () => {
+    browser = await common.launch();
+    server = await common.serve();
+    origins = {
+        http: `http://127.0.0.1:${server.address().port}/index.html`,
+        file: pathToFileURL(path.join(common.site, 'index.html')).href,
+    };
+});
+
+after(async () => {
+    await browser?.close();
+    server?.close();
+});
+
+async function open(address, {dark = false, width = 1024} = {}) {
+    const page = await browser.newPage();
+    const problems = [];
+    page.on('pageerror', (error) => problems.push(String(error)));
+    page.on('console', (message) => {
+        if (message.type() === 'error') {
+            problems.push(message.text());
+        }
+    });
+    await page.setViewport({width, height: 800});
+    await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: dark ? 'dark' : 'light'}]);
+    await page.goto(address);
+    await page.waitForSelector('body[data-ready="true"]', {timeout: 20000});
+    page.problems = problems;
+    return page;
+}
+
+async function typeValue(page, value) {
+    const checked = await page.$eval('#exact', (box) => box.checked);
+    if (checked !== Boolean(value.exact)) {
+        await page.click('#exact');
+    }
+    await page.click('#value', {clickCount: 3});
+    await page.keyboard.press('Backspace');
+    await page.type('#value', value.query);
+    return page.$eval('#answer', (answer) => ({json: answer.dataset.json, text: answer.textContent}));
+}
+
+for (const origin of ['http', 'file']) {
+    test(`${origin}: values typed into #value answer as the native host`, async () => {
+        const page = await open(origins[origin]);
+        for (const value of common.values) {
+            const expected = common.hostAnswer(value);
+            const shown = await typeValue(page, value);
+            if (expected.ok) {
+                assert.equal(shown.json, expected.json, value.query);
+            } else {
+                assert.equal(shown.json, '', value.query);
+                assert.equal(shown.text, expected.error, value.query);
+            }
+        }
+        // The chart's marker is the one `--chart --mark` draws for the value.
+        await typeValue(page, {query: '500nm'});
+        const markerShown = await page.$eval('#chart svg', (svg) => svg.querySelector('#marker') !== null);
+        assert.equal(markerShown, common.hostChartSvg('500nm').includes('id="marker"'));
+        assert.deepEqual(page.problems, []);
+        await page.close();
+    });
+
+    test(`${origin}: every band, clicked or reached by keyboard, opens its --details page`, async () => {
+        const page = await open(origins[origin]);
+        for (let number = 1; number <= 10; ++number) {
+            const expected = common.hostOutput('--details', String(number));
+            await page.click(`[data-region="${number}"]`);
+            assert.equal(await page.$eval('#region pre', (pre) => pre.textContent), expected, `click ${number}`);
+            await page.focus('#exact');
+            for (let step = 0; step < number; ++step) {
+                await page.keyboard.press('Tab');
+            }
+            const focused = await page.evaluate(() => document.activeElement.dataset.region);
+            assert.equal(focused, String(number), `Tab reaches band ${number}`);
+            await page.$eval('#region pre', (pre) => { pre.textContent = ''; });
+            await page.keyboard.press('Enter');
+            assert.equal(await page.$eval('#region pre', (pre) => pre.textContent), expected, `Enter ${number}`);
+        }
+        // The list opens the same pages.
+        await page.click('[data-list-region="7"]');
+        assert.equal(await page.$eval('#region pre', (pre) => pre.textContent), common.hostOutput('--details', '7'));
+        await page.close();
+    });
+
+    test(`${origin}: an address with #v= shows its answer and typing keeps the value there`, async () => {
+        const page = await open(origins[origin] + '#v=' + encodeURIComponent('13.6 eV'));
+        assert.equal(await page.$eval('#value', (input) => input.value), '13.6 eV');
+        assert.equal(await page.$eval('#answer', (a) => a.dataset.json), common.hostAnswer({query: '13.6 eV'}).json);
+        await typeValue(page, {query: '2.4 GHz'});
+        assert.equal(await page.evaluate(() => window.location.hash), '#v=' + encodeURIComponent('2.4 GHz'));
+        await page.close();
+    });
+
+    test(`${origin}: the downloads are the host's --catalogue, --catalogue --json and --chart --svg`, async () => {
+        const page = await open(origins[origin]);
+        const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tarnwick-downloads-'));
+        const session = await page.createCDPSession();
+        await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: folder});
+        const cases = [
+            {button: '#download-csv', file: 'tarnwick-catalogue.csv', expected: common.hostOutput('--catalogue')},
+            {button: '#download-json', file: 'tarnwick-catalogue.json',
+                expected: common.hostOutput('--catalogue', '--json')},
+            {button: '#download-svg', file: 'tarnwick-chart.svg', expected: common.hostChartSvg(null)},
+        ];
+        for (const c of cases) {
+            await page.click(c.button);
+            const file = path.join(folder, c.file);
+            for (let wait = 0; wait < 100 && !fs.existsSync(file); ++wait) {
+                await new Promise((resolve) => setTimeout(resolve, 50));
+            }
+            assert.equal(fs.readFileSync(file, 'utf8'), c.expected, c.file);
+        }
+        // With a value, the chart downloaded is the one marked with it.
+        await typeValue(page, {query: '21 cm'});
+        const second = fs.mkdtempSync(path.join(os.tmpdir(), 'tarnwick-downloads-'));
+        await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: second});
+        await page.click('#download-svg');
+        const marked = path.join(second, 'tarnwick-chart.svg');
+        for (let wait = 0; wait < 100 && !fs.existsSync(marked); ++wait) {
+            await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+        assert.equal(fs.readFileSync(marked, 'utf8'), common.hostChartSvg('21 cm'));
+        await page.close();
+    });
+}
+
+test('axe finds no accessibility violation, light and dark', async () => {
+    const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+    for (const dark of [false, true]) {
+        const page = await browser.newPage();
+        // axe is injected into the page, which the page's own policy forbids.
+        await page.setBypassCSP(true);
+        await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: dark ? 'dark' : 'light'}]);
+        await page.goto(origins.http + '#v=500nm');
+        await page.waitForSelector('body[data-ready="true"]');
+        await page.click('[data-region="4"]');
+        await page.evaluate(axeSource);
+        const result = await page.evaluate(() => window.axe.run(document));
+        const violations = result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
+        assert.deepEqual(violations, [], dark ? 'dark' : 'light');
+        await page.close();
+    }
+});
+
+// The colour of one pixel of the page, from a 1x1 PNG screenshot (a single
+// pixel's row is its raw bytes under every PNG filter).
+async function pixel(page, x, y) {
+    const png = Buffer.from(await page.screenshot({clip: {x, y, width: 1, height: 1}}));
+    const chunks = [];
+    for (let at = 8; at < png.length;) {
+        const length = png.readUInt32BE(at);
+        const type = png.toString('ascii', at + 4, at + 8);
+        if (type === 'IDAT') {
+            chunks.push(png.subarray(at + 8, at + 8 + length));
+        }
+        at += 12 + length;
+    }
+    const row = zlib.inflateSync(Buffer.concat(chunks));
+    return [row[1], row[2], row[3]];
+}
+
+function hex(colour) {
+    return [1, 3, 5].map((i) => parseInt(colour.slice(i, i + 2), 16));
+}
+
+test('360, 1024 and 1920 pixels wide, light and dark: no sideways scrolling, the bands drawn', async () => {
+    for (const width of [360, 1024, 1920]) {
+        for (const dark of [false, true]) {
+            const page = await open(origins.http, {width, dark});
+            const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+            assert.ok(overflow <= 0, `${width} ${dark ? 'dark' : 'light'}: ${overflow} px too wide`);
+            const bands = await page.$$eval('[data-region] rect', (rects) => rects.map((rect) => {
+                const box = rect.getBoundingClientRect();
+                return {x: box.x + box.width / 2, y: box.y + box.height / 2 + window.scrollY,
+                    fill: rect.getAttribute('fill')};
+            }));
+            assert.equal(bands.length, 10);
+            for (const band of bands) {
+                const got = await pixel(page, Math.floor(band.x), Math.floor(band.y));
+                const want = hex(band.fill);
+                assert.ok(got.every((c, i) => Math.abs(c - want[i]) <= 8),
+                    `${width} ${dark ? 'dark' : 'light'}: ${got} at a band of ${band.fill}`);
+            }
+            await page.type('#value', '500nm');
+            await page.screenshot({path: path.join(common.artifacts, `page-${width}-${dark ? 'dark' : 'light'}.png`),
+                fullPage: true});
+            await page.close();
+        }
+    }
+});

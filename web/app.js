@@ -1,0 +1,168 @@
+// The page over the library's module: every figure, message and text shown
+// or downloaded here is the library's own; this script only places them.
+'use strict';
+
+(function () {
+    const input = document.getElementById('value');
+    const exact = document.getElementById('exact');
+    const answer = document.getElementById('answer');
+    const chart = document.getElementById('chart');
+    const regionPanel = document.getElementById('region');
+    const regionTitle = document.getElementById('region-title');
+    const regionText = document.getElementById('region-text');
+    let tarnwick = null;
+    let shownChartMark = null;
+
+    function valueFromAddress() {
+        const match = /^#v=(.*)$/.exec(window.location.hash);
+        if (!match) {
+            return null;
+        }
+        try {
+            return decodeURIComponent(match[1].replace(/\+/g, ' '));
+        } catch (error) {
+            return match[1];
+        }
+    }
+
+    function showChart(mark) {
+        if (mark === shownChartMark) {
+            return;
+        }
+        shownChartMark = mark;
+        const svg = tarnwick.chartSvg(mark).replace(/^<\?xml[^>]*\?>\s*/, '');
+        chart.innerHTML = svg;
+        const drawing = chart.querySelector('svg');
+        drawing.setAttribute('role', 'group');
+        drawing.setAttribute('aria-labelledby', 'chart-heading');
+        drawing.removeAttribute('width');
+        drawing.removeAttribute('height');
+        for (const band of drawing.querySelectorAll('g.band')) {
+            const number = Number(band.id.replace('band-', ''));
+            const title = band.querySelector('title');
+            band.dataset.region = String(number);
+            band.setAttribute('tabindex', '0');
+            band.setAttribute('role', 'button');
+            band.setAttribute('aria-label', title ? title.textContent : tarnwick.regionName(number));
+        }
+    }
+
+    function showAnswer(query) {
+        const started = performance.now();
+        if (query.trim() === '') {
+            answer.className = '';
+            answer.dataset.json = '';
+            answer.textContent = 'Type a value with its unit, such as 500nm, 2.4 GHz or 13.6 eV.';
+            showChart('');
+        } else {
+            const result = tarnwick.value(query, exact.checked);
+            if (result.ok) {
+                answer.className = 'answer';
+                answer.dataset.json = result.json.replace(/\n$/, '');
+                const text = document.createElement('pre');
+                text.textContent = result.text;
+                answer.replaceChildren(text);
+                showChart(query);
+            } else {
+                answer.className = 'error';
+                answer.dataset.json = '';
+                answer.textContent = result.error;
+                showChart('');
+            }
+        }
+        answer.dataset.milliseconds = String(performance.now() - started);
+    }
+
+    function keepInAddress(query) {
+        const address = query === '' ? window.location.pathname + window.location.search
+                                     : '#v=' + encodeURIComponent(query);
+        try {
+            window.history.replaceState(null, '', address);
+        } catch (error) {
+            window.location.hash = query === '' ? '' : 'v=' + encodeURIComponent(query);
+        }
+    }
+
+    function openRegion(number) {
+        const page = tarnwick.regionPage(number);
+        if (page === '') {
+            return;
+        }
+        regionPanel.dataset.region = String(number);
+        regionTitle.textContent = 'Region ' + number + ': ' + tarnwick.regionName(number);
+        regionText.textContent = page;
+        regionPanel.focus({preventScroll: false});
+    }
+
+    function download(name, type, text) {
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(new Blob([text], {type: type}));
+        link.download = name;
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    }
+
+    function bandOf(event) {
+        return event.target.closest ? event.target.closest('[data-region]') : null;
+    }
+
+    function start(module) {
+        tarnwick = module;
+        document.getElementById('units').textContent = tarnwick.acceptedUnits();
+        document.getElementById('version').textContent = 'Tarnwick ' + tarnwick.libraryVersion() +
+            ', running in this page: no network needed.';
+        const list = document.getElementById('region-list');
+        for (let number = 1; number <= tarnwick.regionCount(); ++number) {
+            const item = document.createElement('li');
+            const button = document.createElement('button');
+            button.type = 'button';
+            button.dataset.listRegion = String(number);
+            button.textContent = tarnwick.regionName(number);
+            button.addEventListener('click', () => openRegion(number));
+            item.appendChild(button);
+            list.appendChild(item);
+        }
+        chart.addEventListener('click', (event) => {
+            const band = bandOf(event);
+            if (band) {
+                openRegion(Number(band.dataset.region));
+            }
+        });
+        chart.addEventListener('keydown', (event) => {
+            const band = bandOf(event);
+            if (band && (event.key === 'Enter' || event.key === ' ')) {
+                event.preventDefault();
+                openRegion(Number(band.dataset.region));
+            }
+        });
+        document.getElementById('value-form').addEventListener('submit', (event) => event.preventDefault());
+        input.addEventListener('input', () => {
+            showAnswer(input.value);
+            keepInAddress(input.value);
+        });
+        exact.addEventListener('change', () => showAnswer(input.value));
+        window.addEventListener('hashchange', () => {
+            const query = valueFromAddress();
+            if (query !== null && query !== input.value) {
+                input.value = query;
+                showAnswer(query);
+            }
+        });
+        document.getElementById('download-csv').addEventListener('click',
+            () => download('tarnwick-catalogue.csv', 'text/csv', tarnwick.catalogueCsv()));
+        document.getElementById('download-json').addEventListener('click',
+            () => download('tarnwick-catalogue.json', 'application/json', tarnwick.catalogueJson()));
+        document.getElementById('download-svg').addEventListener('click',
+            () => download('tarnwick-chart.svg', 'image/svg+xml', tarnwick.chartSvg(shownChartMark || '')));
+        const query = valueFromAddress();
+        if (query !== null) {
+            input.value = query;
+        }
+        showAnswer(input.value);
+        document.body.dataset.ready = 'true';
+    }
+
+    createTarnwick().then(start);
+})();

@@ -187,12 +187,26 @@ void show_one_region()
     show_screen([index](std::FILE* out) { display_region_details(out, index); });
 }
 
+// A screen's reads leave the rest of their answer's line unread ("nm" after
+// "500"): a person meant the whole line as the answer, so it goes, and the
+// menu reads the next line.
+void end_answer_line()
+{
+    for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) {
+    }
+}
+
 void write_one_report(const std::string& program_name)
 {
     std::printf("Enter region name: ");
     std::string name;
     if (!read_nonempty_answer(name)) {
         std::printf("No region name given.\n");
+        return;
+    }
+    // A name that finds no region is told so before a path is asked for.
+    if (!find_region(name)) {
+        std::printf("No region matches '%s'.\n", escape_controls(name).c_str());
         return;
     }
     const std::string default_path = name + ".txt";
@@ -236,18 +250,23 @@ int run_guide(const std::string& program_name)
             break;
         case choice_converter:
             unit_converter_menu(stdin, stdout);
+            end_answer_line();
             break;
         case choice_search_wavelength:
             search_by_wavelength(stdin, stdout);
+            end_answer_line();
             break;
         case choice_search_frequency:
             search_by_frequency(stdin, stdout);
+            end_answer_line();
             break;
         case choice_compare:
             compare_regions(stdin, stdout);
+            end_answer_line();
             break;
         case choice_export:
             export_full_report(stdin, stdout);
+            end_answer_line();
             break;
         case choice_usage:
             show_screen([&](std::FILE* out) { print_usage(out, program_name.c_str()); });

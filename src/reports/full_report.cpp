@@ -139,9 +139,15 @@ bool name_ends_here(std::FILE* in)
     return std::isspace(next) != 0;
 }
 
+// As a failed read of a number does: the line end stays.
 void discard_rest_of_line(std::FILE* in)
 {
-    for (int c = std::getc(in); c != EOF && c != '\n'; c = std::getc(in)) {
+    int c = std::getc(in);
+    while (c != EOF && c != '\n') {
+        c = std::getc(in);
+    }
+    if (c == '\n') {
+        std::ungetc(c, in);
     }
 }
 

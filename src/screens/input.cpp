@@ -105,12 +105,18 @@ bool convert(std::string_view text, bool hexadecimal, double& magnitude)
     return true;
 }
 
+// The rest of the line goes; its line end stays, so that every read leaves
+// the input within the line of its answer, and a caller that reads whole
+// lines can end that line itself.
 ReadResult after_failed_read(std::FILE* in, int count)
 {
-    int c = 0;
-    do {
+    int c = std::getc(in);
+    while (c != '\n' && c != EOF) {
         c = std::getc(in);
-    } while (c != '\n' && c != EOF);
+    }
+    if (c == '\n') {
+        std::ungetc(c, in);
+    }
     return count == EOF ? ReadResult::end_of_input : ReadResult::not_a_number;
 }
 

@@ -15,8 +15,9 @@ enum class ReadResult {
 // Each reads as scanf's "%d" or "%lf" reads in the "C" locale, whatever the
 // locale of the process or thread: leading white space is skipped and the
 // rest of the line stays for the next read. When no number is found, the
-// rest of the current input line is discarded so that a caller that asks
-// again does not meet the same bad token forever; `value` is then left
+// rest of the current input line is discarded (its line end stays, as after
+// a number) so that a caller that asks again does not meet the same bad
+// token forever; `value` is then left
 // unchanged. A whole number outside the range of int is not taken for
 // another one: it counts as no number.
 ReadResult read_int(std::FILE* in, int& value);

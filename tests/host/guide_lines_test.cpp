@@ -73,6 +73,33 @@ TEST(GuideLines, NothingOfARefusedLineReachesTheNextPrompt)
     EXPECT_EQ(run.unread, "left\n");
 }
 
+// A screen's answer is its whole line, as a person typing it means it: what
+// the screen's read left of that line ("nm" after "500", "x" after "5")
+// goes with it, and the menu reads the next line.
+TEST(GuideLines, TheRestOfAScreensAnswerLineNeverReachesTheMenu)
+{
+    struct LeftoverCase {
+        std::string screen_input;  // the choice, then the screen's answers
+        void (*screen)(std::FILE*, std::FILE*);
+        std::string screen_answers;  // what the screen itself consumes, alone
+    };
+    const LeftoverCase cases[] = {
+        {"4\n2\n500nm\n", unit_converter_menu, "2\n500\n"},
+        {"4\n1 5e14 more\n", unit_converter_menu, "1 5e14\n"},
+        {"4\nabc\n", unit_converter_menu, "abc\n"},
+        {"5\n5e-7 m\n", search_by_wavelength, "5e-7\n"},
+        {"6\n1e9Hz\n", search_by_frequency, "1e9\n"},
+        {"7\n4 5 6\n", compare_regions, "4 5\n"},
+        {"7\n4 x\n", compare_regions, "4 x\n"},
+    };
+    for (const LeftoverCase& c : cases) {
+        const GuideRun run = run_guide_session(c.screen_input + "0\nleft\n");
+        EXPECT_EQ(run.out, menu + testing::run_screen(c.screen, c.screen_answers).out + menu)
+            << c.screen_input;
+        EXPECT_EQ(run.unread, "left\n") << c.screen_input;
+    }
+}
+
 TEST(GuideLines, ChoiceTwoTakesANumberOrANameAsDetailsDoes)
 {
     const std::string all = golden("all_regions.txt");
@@ -132,11 +159,13 @@ TEST_F(GuideReport, ChoiceTenWritesOneRegionsReport)
     EXPECT_TRUE(std::filesystem::is_empty(dir_.path()));
 }
 
+// A name that finds no region is told so at once, before any path is asked
+// for; the other failures are the command line's.
 TEST_F(GuideReport, ChoiceTenReportsFailuresAsTheCommandLineDoes)
 {
     const GuideRun no_region = run_guide_session("10\nxray\n\n");
-    EXPECT_EQ(no_region.out, menu + std::string("Enter region name: Enter output path (default: xray.txt): ") +
-                                 testing::veldorant_output(testing::invalid_region_index) + menu_at_end_of_input);
+    EXPECT_EQ(no_region.out,
+              menu + std::string("Enter region name: No region matches 'xray'.\n") + menu_at_end_of_input);
     const GuideRun no_directory = run_guide_session("10\nuv\nmissing/uv.txt\n");
     EXPECT_EQ(no_directory.out, menu + std::string("Enter region name: Enter output path (default: uv.txt): ") +
                                     testing::veldorant_output(testing::could_not_create("missing/uv.txt")) +

@@ -29,18 +29,19 @@ struct AnswerCase {
     const char* unread;
 };
 
-// Beyond int, an answer is one that cannot be read: its line goes with it.
+// Beyond int, an answer is one that cannot be read: the rest of its line
+// goes with it, its line end stays.
 // Each would wrap (or saturate, where long has 32 bits) to a menu entry.
 TEST(MenuAnswerRange, ConverterChoicesBeyondIntAreInvalid)
 {
     const AnswerCase cases[] = {
-        {"4294967297 1e9\nnext\n", "next\n"},  // 2^32 + 1: choice 1
-        {"4294967301\n1e9\n", "1e9\n"},        // 2^32 + 5: back to the menu
-        {"2147483648 5\n", ""},                // INT_MAX + 1
-        {"-2147483649\n", ""},                 // INT_MIN - 1
-        {"-4294967295\n", ""},                 // -(2^32 - 1): choice 1
-        {"18446744073709551617\n", ""},        // 2^64 + 1
-        {"000000000004294967298 3e15\n", ""},  // leading zeros change nothing
+        {"4294967297 1e9\nnext\n", "\nnext\n"},  // 2^32 + 1: choice 1
+        {"4294967301\n1e9\n", "\n1e9\n"},        // 2^32 + 5: back to the menu
+        {"2147483648 5\n", "\n"},                // INT_MAX + 1
+        {"-2147483649\n", "\n"},                 // INT_MIN - 1
+        {"-4294967295\n", "\n"},                 // -(2^32 - 1): choice 1
+        {"18446744073709551617\n", "\n"},        // 2^64 + 1
+        {"000000000004294967298 3e15\n", "\n"},  // leading zeros change nothing
     };
     for (const AnswerCase& c : cases) {
         const auto run = run_screen(unit_converter_menu, c.input);

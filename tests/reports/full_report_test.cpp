@@ -88,7 +88,7 @@ TEST(FullReport, TwoWordsNameTheFileByTheFirstAndLeaveTheSecondUnread)
 }
 
 // Cut to 255 characters it would name another file: it is refused, nothing
-// is written, and its line goes with it.
+// is written, and the rest of its line goes with it (its line end stays).
 TEST(FullReport, ANameLongerThan255CharactersIsRefusedWithTheRestOfItsLine)
 {
     TempDir dir;
@@ -99,7 +99,7 @@ TEST(FullReport, ANameLongerThan255CharactersIsRefusedWithTheRestOfItsLine)
     EXPECT_EQ(run.outcome, ReportOutcome::open_failed);
     EXPECT_EQ(run.out, export_output(could_not_create(typed.substr(0, 255) + "...")));
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
-    EXPECT_EQ(run.unread, "next\n");
+    EXPECT_EQ(run.unread, "\nnext\n");
 }
 
 // Exactly 255 characters still fit, whatever follows them.

@@ -77,7 +77,7 @@ TEST(CompareRegions, InvalidPairsPrintOnlyTheInvalidLineAfterBothPrompts)
         {"", ""},
         {"4\n", ""},
         {"abc 5\n4\n", "\n"},
-        {"4 x\n9\n", "9\n"},
+        {"4 x\n9\n", "\n9\n"},
     };
     for (const InvalidPair& c : cases) {
         const auto run = run_screen(compare_regions, c.input);

@@ -83,17 +83,18 @@ TEST(UnitConverter, ZeroNegativeInfiniteAndHugeValuesAreConvertedAsRead)
     }
 }
 
-// What fails to read is taken with the rest of its line; nothing is converted.
+// What fails to read is taken with the rest of its line, whose line end
+// stays as after a number; nothing is converted.
 TEST(UnitConverter, AChoiceOrNumberThatCannotBeReadEndsTheScreen)
 {
     const ConverterCase cases[] = {
         {"", "", invalid_choice, ""},
-        {"abc 1\nnext\n", "", invalid_choice, "next\n"},
+        {"abc 1\nnext\n", "", invalid_choice, "\nnext\n"},
         {"1\n", frequency_prompt, invalid_number, ""},
-        {"1 x 5e14\nnext\n", frequency_prompt, invalid_number, "next\n"},
-        {"2\nmeters\n", wavelength_prompt, invalid_number, ""},
-        {"3\n-\n", frequency_prompt, invalid_number, ""},
-        {"4 eV\n7\n", energy_prompt, invalid_number, "7\n"},
+        {"1 x 5e14\nnext\n", frequency_prompt, invalid_number, "\nnext\n"},
+        {"2\nmeters\n", wavelength_prompt, invalid_number, "\n"},
+        {"3\n-\n", frequency_prompt, invalid_number, "\n"},
+        {"4 eV\n7\n", energy_prompt, invalid_number, "\n7\n"},
     };
     for (const ConverterCase& c : cases) {
         expect_converter(c);

@@ -115,7 +115,7 @@ TEST(RangeSearches, AValueThatCannotBeReadEndsTheScreen)
         const char* unread;
     };
     const std::string invalid_number = testing::invalid_number + std::string("\n");
-    const BadValue cases[] = {{"", ""}, {"  \n\n", ""}, {"abc\nnext\n", "next\n"}, {"m 1e9\nnext\n", "next\n"}};
+    const BadValue cases[] = {{"", ""}, {"  \n\n", ""}, {"abc\nnext\n", "\nnext\n"}, {"m 1e9\nnext\n", "\nnext\n"}};
     for (const BadValue& c : cases) {
         const auto wavelength = run_screen(search_by_wavelength, c.input);
         EXPECT_EQ(wavelength.out, testing::concat("\n", wavelength_prompt, invalid_number)) << c.input;

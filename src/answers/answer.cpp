@@ -14,8 +14,6 @@ namespace tarnwick {
 
 namespace {
 
-bool holds(double low, double high, double value) { return value >= low && value <= high; }
-
 bool positive_finite(double value) { return std::isfinite(value) && value > 0.0; }
 
 constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
@@ -73,13 +71,6 @@ double base_value_of(const Unit& unit, double frequency_hz, const Physics& physi
 
 bool valid_exponent(const Unit& unit) { return unit.exponent >= -24 && unit.exponent <= 24; }
 
-// The one rule for the regions of a value: its frequency in the region's
-// frequency range, bounds included.
-bool region_holds_frequency(int index, double frequency_hz)
-{
-    const EMRegion& region = em_regions[index];
-    return holds(region.freq_min, region.freq_max, frequency_hz);
-}
 
 }  // namespace
 
@@ -175,32 +166,11 @@ ValueAnswer answer_value(std::string query, const TypedValue& value, Constants c
     // their frequencies, so a rule per quantity would answer one photon
     // differently by the unit it was typed in.
     for (int index = 0; index < NUM_REGIONS; ++index) {
-        if (region_holds_frequency(index, answer.frequency_hz)) {
+        if (holds_frequency(em_regions[index], answer.frequency_hz)) {
             answer.regions.push_back(index);
         }
     }
     return answer;
-}
-
-void convert_values(const double* values, std::size_t count, const Unit& from, const Unit& to,
-                    Constants constants, double* out)
-{
-    for (std::size_t i = 0; i < count; ++i) {
-        out[i] = convert(values[i], from, to, constants);
-    }
-}
-
-void regions_holding_values(const double* values, std::size_t count, const Unit& unit, Constants constants,
-                            bool* out)
-{
-    static constexpr Unit hertz{Quantity::frequency, false, 0};
-    for (std::size_t i = 0; i < count; ++i) {
-        // NaN, for a value that cannot be converted, is in no range.
-        const double frequency = convert(values[i], unit, hertz, constants);
-        for (int index = 0; index < NUM_REGIONS; ++index) {
-            out[i * NUM_REGIONS + static_cast<std::size_t>(index)] = region_holds_frequency(index, frequency);
-        }
-    }
 }
 
 double answer_in_unit(const ValueAnswer& answer, const Unit& unit)

@@ -42,6 +42,13 @@ double energy_ev_to_frequency(double energy);
 // True when the region's lowest photon energy is strictly above the threshold.
 bool is_ionizing(const EMRegion& region);
 
+// The one rule for the regions of a value: its frequency in the region's
+// frequency range, bounds included (NaN is in none).
+inline bool holds_frequency(const EMRegion& region, double frequency_hz)
+{
+    return frequency_hz >= region.freq_min && frequency_hz <= region.freq_max;
+}
+
 // Index of the first row whose lower-cased name contains the lower-cased
 // query or is contained in it (first 99 characters of each); -1 for none.
 // A null query matches no row.

@@ -30,7 +30,33 @@ constexpr Physics exact_physics = {
     [](double j) { return j / exact_elementary_charge; },
 };
 
+using Step = ConversionStep;
+
+// frequency_to_wavelength and the others of the catalogue, step by step.
+constexpr PhysicsSteps reference_steps = {
+    {{{Step::into, SPEED_OF_LIGHT}}, 1},
+    {{{Step::into, SPEED_OF_LIGHT}}, 1},
+    {{{Step::times, PLANCK_CONSTANT}, {Step::times, INVERSE_ELEMENTARY_CHARGE}}, 2},
+    {{{Step::times, ELEMENTARY_CHARGE}, {Step::times, INVERSE_PLANCK_CONSTANT}}, 2},
+    {{{Step::times, PLANCK_CONSTANT}}, 1},
+    {{{Step::times, INVERSE_ELEMENTARY_CHARGE}}, 1},
+};
+
+constexpr PhysicsSteps exact_steps = {
+    {{{Step::into, exact_speed_of_light}}, 1},
+    {{{Step::into, exact_speed_of_light}}, 1},
+    {{{Step::times, exact_planck_constant}, {Step::divided_by, exact_elementary_charge}}, 2},
+    {{{Step::times, exact_elementary_charge}, {Step::divided_by, exact_planck_constant}}, 2},
+    {{{Step::times, exact_planck_constant}}, 1},
+    {{{Step::divided_by, exact_elementary_charge}}, 1},
+};
+
 }  // namespace
+
+const PhysicsSteps& physics_steps_of(Constants constants)
+{
+    return constants == Constants::exact ? exact_steps : reference_steps;
+}
 
 const Physics& physics_of(Constants constants)
 {

@@ -18,6 +18,28 @@ struct Physics {
 
 const Physics& physics_of(Constants constants);
 
+// The same conversions as steps of one operation each, for loops over many
+// values that the compiler can vectorize: each step is the very operation,
+// with the very constant, that the function above performs, in its order.
+struct ConversionStep {
+    enum Kind : unsigned char { times, divided_by, into } kind;  // x * k, x / k, k / x
+    double k;
+};
+struct ConversionSteps {
+    ConversionStep steps[2];
+    int count;
+};
+struct PhysicsSteps {
+    ConversionSteps wavelength_of_frequency;
+    ConversionSteps frequency_of_wavelength;
+    ConversionSteps energy_ev_of_frequency;
+    ConversionSteps frequency_of_energy_ev;
+    ConversionSteps energy_j_of_frequency;
+    ConversionSteps energy_ev_of_energy_j;
+};
+
+const PhysicsSteps& physics_steps_of(Constants constants);
+
 }  // namespace tarnwick
 
 #endif

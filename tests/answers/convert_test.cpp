@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -66,6 +68,50 @@ TEST(Convert, WhatCannotBeConvertedIsNaN)
     EXPECT_TRUE(std::isnan(convert(1e-310, unit("m"), unit("Hz"), Constants::reference)));
     for (const char* unknown : {"nM", "furlong", "", "kilo", "Mhz"}) {
         EXPECT_FALSE(parse_unit(unknown).has_value()) << unknown;
+    }
+}
+
+// Many values at once give each value the bits that convert gives it, for
+// every pair of units and both sets of constants, and the regions that an
+// answer names.
+TEST(ConvertValues, EachValueAsConvertGivesItAndTheAnswersRegions)
+{
+    const char* const units[] = {"Hz", "THz", "m", "nm", "um", "eV", "keV", "J", "kJ", "cm-1", "angstrom", "fHz", "YHz"};
+    const std::vector<double> values = {1.0,   500.0, 0.1,  3e-9,   7.5e14, 1e-300, 1e300, 4.3e14, 3e21,
+                                        0.0,   -1.0,  NAN,  INFINITY, 1e-310, 2.5,   1e40,  123.456};
+    std::vector<double> many(values.size());
+    for (const Constants constants : {Constants::reference, Constants::exact}) {
+        for (const char* from : units) {
+            for (const char* to : units) {
+                convert_values(values.data(), values.size(), unit(from), unit(to), constants, many.data());
+                for (std::size_t i = 0; i < values.size(); ++i) {
+                    const double one = convert(values[i], unit(from), unit(to), constants);
+                    EXPECT_TRUE(std::memcmp(&one, &many[i], sizeof one) == 0 || (std::isnan(one) && std::isnan(many[i])))
+                        << values[i] << " " << from << " to " << to << ": " << one << " and " << many[i];
+                }
+            }
+        }
+    }
+    const char* const typed[] = {"500 nm", "1 m", "300 MHz", "1 ueV", "3 mm", "1e-32 m", "400 km", "12.4 keV"};
+    for (const char* text : typed) {
+        const ValueParse parse = parse_value(text);
+        ASSERT_TRUE(parse.ok) << text;
+        const ValueAnswer a = answer_value(text, parse.value, Constants::reference);
+        const Unit base = parse.value.quantity == Quantity::energy && parse.value.in_joules
+                              ? unit("J")
+                              : unit(parse.value.quantity == Quantity::frequency    ? "Hz"
+                                     : parse.value.quantity == Quantity::wavelength ? "m"
+                                     : parse.value.quantity == Quantity::energy     ? "eV"
+                                                                                    : "cm-1");
+        bool held[10];
+        regions_holding_values(&parse.value.magnitude, 1, base, Constants::reference, held);
+        std::vector<int> indices;
+        for (int index = 0; index < 10; ++index) {
+            if (held[index]) {
+                indices.push_back(index);
+            }
+        }
+        EXPECT_EQ(indices, a.regions) << text;
     }
 }
 

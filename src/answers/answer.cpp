@@ -18,23 +18,14 @@ bool positive_finite(double value) { return std::isfinite(value) && value > 0.0;
 
 constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
 
-// 10^exponent for the prefixes' range, correctly rounded: literal powers.
-double power_of_ten(int exponent)
-{
-    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
-                                        1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17,
-                                        1e18, 1e19, 1e20, 1e21, 1e22, 1e23, 1e24};
-    return powers[exponent];
-}
-
 // value times 10^exponent; a division by an exact power where the exponent
 // is negative, so that 500 nm is the double nearest to 5e-7.
 double scaled(double value, int exponent)
 {
     if (exponent >= 0) {
-        return value * power_of_ten(exponent);
+        return value * powers_of_ten[exponent];
     }
-    return value / power_of_ten(-exponent);
+    return value / powers_of_ten[-exponent];
 }
 
 // The frequency of a value in its base unit.

@@ -35,20 +35,11 @@ namespace {
 namespace fs = std::filesystem;
 using testing::golden;
 using testing::read_file;
+using testing::names_in;
 using testing::TempDir;
 
 constexpr uid_t other_user = 65534;
 constexpr int child_cannot_set_up = 77;
-
-std::vector<std::string> names_in(const fs::path& dir)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 int wait_for(pid_t child)
 {

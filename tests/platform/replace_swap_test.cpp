@@ -28,19 +28,10 @@ namespace {
 namespace fs = std::filesystem;
 using testing::golden;
 using testing::read_file;
+using testing::names_in;
 using testing::TempDir;
 
 constexpr uid_t other_user = 65534;
-
-std::vector<std::string> names_in(const fs::path& dir)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // root_only/out.txt: root's file in root's directory. att/d/out.txt: the
 // other user's file in her directory, which the writer is asked to write;

@@ -40,6 +40,7 @@ namespace fs = std::filesystem;
 using testing::golden;
 using testing::read_file;
 using testing::run_with_console;
+using testing::names_in;
 using testing::TempDir;
 
 using testing::could_not_create;
@@ -55,16 +56,6 @@ std::string call_veldorant(const std::string& name, const std::string& path)
 }
 
 std::string twelve_lines(const std::string& result_line) { return testing::veldorant_output(result_line); }
-
-std::vector<std::string> names_in(const fs::path& dir)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // Runs body in a child process and returns what body returned (0 for
 // success); fails the test when the child does not end within `limit`. The

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tarnwick::testing {
 
@@ -32,6 +33,9 @@ GoldenPaths golden_paths(const std::string& name);
 
 // The expected text of n lines of `text` starting at line `first` (1-based).
 std::string lines_of(const std::string& text, int first, int count);
+
+// The names of the entries of dir, sorted.
+std::vector<std::string> names_in(const std::filesystem::path& dir);
 
 // A fresh directory, removed with everything in it at the end of its scope.
 class TempDir {

@@ -21,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::golden;
 using testing::read_file;
+using testing::names_in;
 using testing::TempDir;
 
 std::wstring widen(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
@@ -43,15 +44,6 @@ std::string result_line(const std::string& name, const std::string& path)
     const std::wstring wide_path = widen(path);
     const std::string out = testing::run_with_console([&] { Veldorant(wide_name.c_str(), wide_path.c_str()); }).out;
     return testing::lines_of(out, 11, 1);
-}
-
-std::vector<std::string> names_in(const fs::path& dir)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        names.push_back(entry.path().filename().string());
-    }
-    return names;
 }
 
 TEST(WindowsReplaceFile, AnExistingFileIsReplacedInTextModeAndNoTemporaryFileStays)

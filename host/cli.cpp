@@ -62,12 +62,14 @@ enum class Operand {
 };
 
 // A modifier changes what a command prints; it is accepted only with the
-// commands that name it.
+// commands that name it. One that makes sense with a single command implies
+// it when no command is given.
 struct Modifier {
     std::string_view name;
     Operand operand;
     const char* operand_wanted;
     std::string_view shown;  // as the help shows it, with its operand
+    std::string_view implies = {};  // the command it stands for alone, if any
 };
 
 constexpr Modifier modifiers[] = {
@@ -75,7 +77,7 @@ constexpr Modifier modifiers[] = {
     {"--exact", Operand::none, nullptr, "--exact"},
     {"--to", Operand::one, "a unit", "--to <unit>"},
     {"--mark", Operand::value_and_unit, "a value and its unit", "--mark <value> [<unit>]"},
-    {"--svg", Operand::one, "a file path", "--svg <path>"},
+    {"--svg", Operand::one, "a file path", "--svg <path>", "--chart"},
 };
 
 // A modifier as one command takes it, with what it does there.
@@ -227,7 +229,7 @@ constexpr ModifierUse value_modifiers[] = {
 constexpr ModifierUse catalogue_modifiers[] = {{"--json", "as a JSON array instead"}};
 constexpr ModifierUse chart_modifiers[] = {
     {"--mark", "mark a value, read as --value reads it, and\nflag the regions that hold it"},
-    {"--svg", "write the chart to an SVG file instead"},
+    {"--svg", "write the chart to an SVG file instead;\nalone, the same as --chart --svg <path>"},
 };
 constexpr ModifierUse details_modifiers[] = {{"--json", "the region as one JSON object"}};
 
@@ -463,6 +465,19 @@ int run_command_line(const std::vector<std::string>& arguments, const std::strin
             continue;
         }
         return usage_error(program_name, "unknown option '" + argument + "'");
+    }
+    if (command == nullptr) {
+        for (const auto& given : invocation.modifiers) {
+            const std::string_view implied = find_modifier(given.first)->implies;
+            if (implied.empty()) {
+                continue;
+            }
+            if (!positional.empty()) {
+                return usage_error(program_name, "option '" + std::string(given.first) + "' takes no other arguments");
+            }
+            command = find_by_name(commands, implied);
+            break;
+        }
     }
     for (const auto& [modifier, operands] : invocation.modifiers) {
         if (command == nullptr) {

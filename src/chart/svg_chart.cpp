@@ -24,6 +24,7 @@ constexpr double band_inset = 4.0;
 constexpr double band_height = 22.0;
 constexpr double frequency_axis_y = 84.0;
 constexpr double threshold_heading_y = 100.0;
+constexpr double threshold_top = threshold_heading_y - 10;
 constexpr double wavelength_axis_y = 416.0;
 constexpr double energy_axis_y = 470.0;
 constexpr double legend_y = 534.0;
@@ -31,6 +32,20 @@ constexpr int label_step = 3;  // decades between labelled ticks
 // An estimate of a label's width, enough to keep it clear of the plot's ends.
 constexpr double name_character_width = 7.0;
 constexpr double name_gap = 6.0;
+// A tick label is "10" and its exponent, a smaller text of its own raised
+// above the baseline: no superscript characters nor tspans, which some
+// renderers draw without their minus sign or at the wrong place. Widths are
+// DejaVu Sans advances (digit 0.636 em, minus 0.838 em), to centre the pair.
+constexpr double exponent_font_size = 8.0;
+constexpr double exponent_rise = 5.0;
+constexpr double base_digit_width = 12.0 * 0.636;
+constexpr double exponent_digit_width = exponent_font_size * 0.636;
+constexpr double exponent_minus_width = exponent_font_size * 0.838;
+// A label that a line crosses is drawn over a copy of itself stroked this
+// wide in the background's colour, which cuts the line around its letters.
+// A separate copy, not paint-order, since not every renderer honours that.
+constexpr double halo_width = 4.0;
+constexpr double halo_margin = 4.0;  // for the error of the width estimates
 
 constexpr char colour_ionizing_side[] = "#EFEFEF";
 constexpr char colour_highlighted_lane[] = "#FBF3C0";
@@ -89,19 +104,16 @@ std::string escaped(std::string_view text)
     return out;
 }
 
-// "10" and the exponent in superscript digits: 10³, 10⁻¹².
-std::string power_label(int exponent)
+// The exponent of a tick label, with U+2212 MINUS SIGN: "3", "\u221212".
+std::string exponent_text(int exponent)
 {
-    static constexpr const char* superscript_digits[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
-                                                         "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
-    std::string label = "10";
-    if (exponent < 0) {
-        label += "\u207B";
-    }
-    for (const char digit : std::to_string(exponent < 0 ? -exponent : exponent)) {
-        label += superscript_digits[digit - '0'];
-    }
-    return label;
+    return exponent < 0 ? "\u2212" + std::to_string(-exponent) : std::to_string(exponent);
+}
+
+double exponent_width(int exponent)
+{
+    const std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
+    return exponent_digit_width * static_cast<double>(digits.size()) + (exponent < 0 ? exponent_minus_width : 0.0);
 }
 
 std::string band_title(const EMRegion& region)
@@ -183,6 +195,62 @@ private:
         out_ += extra + ">" + escaped(content) + "</text>\n";
     }
 
+    // The copy behind a label: the same text, filled and stroked in the
+    // background's colour, hidden from readers of the text.
+    void halo(double x, double y, std::string_view content, const char* anchor, const std::string& extra,
+              const char* background)
+    {
+        const std::string colour = background;
+        text(x, y, content, anchor,
+             extra + " fill=\"" + colour + "\" stroke=\"" + colour + "\" stroke-width=\"" + number(halo_width) +
+                 "\" stroke-linejoin=\"round\" aria-hidden=\"true\"");
+    }
+
+    // Whether the threshold or the marker line runs through a text from left
+    // to right on this baseline (12 pixels of letters above it, 3 below).
+    bool crosses_a_line(double left, double right, double baseline) const
+    {
+        const auto crosses = [&](double x, double top) {
+            return x >= left - halo_margin && x <= right + halo_margin && baseline - 12 <= energy_axis_y &&
+                   baseline + 3 >= top;
+        };
+        return crosses(x_of(chart_.threshold_position), threshold_top) ||
+               (chart_.marker && chart_.marker->on_scale && crosses(x_of(chart_.marker->position), frequency_axis_y));
+    }
+
+    // A label estimated `width` wide, over a halo where a line crosses it.
+    void label(double x, double y, std::string_view content, const char* anchor, const std::string& extra,
+               double width, const char* background = "#FFFFFF")
+    {
+        const std::string_view side(anchor);
+        const double left = side == "start" ? x : (side == "end" ? x - width : x - width / 2);
+        if (crosses_a_line(left, left + width, y)) {
+            halo(x, y, content, anchor, extra, background);
+        }
+        text(x, y, content, anchor, extra);
+    }
+
+    static double width_of(std::string_view content)
+    {
+        return name_character_width * static_cast<double>(content.size());
+    }
+
+    // "10" and the exponent, the pair centred on x.
+    void power_label(double x, double y, int exponent)
+    {
+        const double base_width = 2 * base_digit_width;
+        const double power_width = exponent_width(exponent);
+        const double join = x + (base_width - power_width) / 2;
+        const std::string power = exponent_text(exponent);
+        const std::string small = " font-size=\"" + number(exponent_font_size) + "\"";
+        if (crosses_a_line(join - base_width, join + power_width, y)) {
+            halo(join, y, "10", "end", "", "#FFFFFF");
+            halo(join, y - exponent_rise, power, "start", small, "#FFFFFF");
+        }
+        text(join, y, "10", "end", "");
+        text(join, y - exponent_rise, power, "start", small);
+    }
+
     void lanes_background()
     {
         const double threshold_x = x_of(chart_.threshold_position);
@@ -199,9 +267,11 @@ private:
     void threshold()
     {
         const double x = x_of(chart_.threshold_position);
-        line("threshold", x, threshold_heading_y - 10, x, energy_axis_y, svg_colour_threshold, 2);
-        text(x - name_gap, threshold_heading_y, "\u2190 non-ionizing", "end", "");
-        text(x + name_gap, threshold_heading_y, "ionizing (above 3 eV) \u2192", "start", "");
+        line("threshold", x, threshold_top, x, energy_axis_y, svg_colour_threshold, 2);
+        const std::string_view left = "\u2190 non-ionizing";
+        const std::string_view right = "ionizing (above 3 eV) \u2192";
+        label(x - name_gap, threshold_heading_y, left, "end", "", width_of(left));
+        label(x + name_gap, threshold_heading_y, right, "start", "", width_of(right));
     }
 
     void marker_line()
@@ -227,10 +297,11 @@ private:
         const double name_width = name_character_width * static_cast<double>(name.size());
         const double baseline = top + band_height / 2 + 4;
         const std::string weight = band.highlighted ? " font-weight=\"bold\"" : "";
+        const char* background = band.highlighted ? colour_highlighted_lane : "#FFFFFF";
         if (right + name_gap + name_width <= plot_right) {
-            text(right + name_gap, baseline, name, "start", weight);
+            label(right + name_gap, baseline, name, "start", weight, name_width, background);
         } else if (left - name_gap - name_width >= plot_left) {
-            text(left - name_gap, baseline, name, "end", weight);
+            label(left - name_gap, baseline, name, "end", weight, name_width, background);
         } else {
             text(left + name_gap, baseline, name, "start", weight + " fill=\"#FFFFFF\"");
         }
@@ -248,7 +319,7 @@ private:
             const bool labelled = tick.exponent % label_step == 0;
             line(nullptr, x, y, x, y + direction * (labelled ? 6 : 3), colour_text, 1);
             if (labelled) {
-                text(x, direction < 0 ? y - 10 : y + 20, power_label(tick.exponent), "middle", "");
+                power_label(x, direction < 0 ? y - 10 : y + 20, tick.exponent);
             }
         }
     }
@@ -275,9 +346,9 @@ private:
         const double x = x_of(marker.position);
         const double width = name_character_width * static_cast<double>(marker.mark.label.size());
         if (x + name_gap + width <= plot_right) {
-            text(x + name_gap, y, marker.mark.label, "start", bold);
+            label(x + name_gap, y, marker.mark.label, "start", bold, width);
         } else {
-            text(x - name_gap, y, marker.mark.label, "end", bold);
+            label(x - name_gap, y, marker.mark.label, "end", bold, width);
         }
     }
 

@@ -294,6 +294,12 @@ private:
         return line;
     }
 
+    bool marker_hides_threshold() const
+    {
+        return chart_.marker && chart_.marker->on_scale &&
+               column_of(chart_.marker->position) == column_of(chart_.threshold_position);
+    }
+
     void legend(std::vector<Line>& lines) const
     {
         std::vector<std::string> paragraphs = {
@@ -312,6 +318,12 @@ private:
                 }
             }
             paragraphs.push_back(text);
+            // The marker is drawn over the threshold; the heading's ':' still
+            // shows the threshold's column, and this line says why the lanes
+            // have none.
+            if (marker_hides_threshold()) {
+                paragraphs.emplace_back(": and | share a column: the lanes show |");
+            }
         }
         for (const std::string& paragraph : paragraphs) {
             for (const std::string& line : wrapped(paragraph, width())) {

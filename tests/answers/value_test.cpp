@@ -455,6 +455,11 @@ TEST(ValueOption, CommandLineErrors)
         {{"--value", "500nm", "--catalogue"}, "tarnwick: option '--value' takes no other arguments\n"},
         {{"--value", "500", "nm", "x"}, "tarnwick: option '--value' takes no other arguments\n"},
         {{"--json=yes", "--value", "500nm"}, "tarnwick: option '--json' takes no value\n"},
+        // --svg implies --chart; --mark does not, and neither goes with a report.
+        {{"--mark", "500nm"}, "tarnwick: option '--mark' needs --chart\n"},
+        {{"Visible", "--svg", "x.svg"}, "tarnwick: option '--svg' takes no other arguments\n"},
+        {{"--svg", "x.svg", "--json"}, "tarnwick: option '--json' does not go with '--chart'\n"},
+        {{"--value", "500nm", "--svg", "x.svg"}, "tarnwick: option '--svg' does not go with '--value'\n"},
     };
     for (const UsageCase& c : cases) {
         std::vector<std::string> arguments{"tarnwick"};

@@ -95,6 +95,64 @@ TEST(ChartText, EveryWidthFitsAndKeepsEveryNameWhole)
     }
 }
 
+// The legend explains ':', so the threshold is never lost: in the lanes it
+// shows as ':' in its column, or, where the 500 nm mark's '|' falls in that
+// same column and covers it, the legend's last line says so. The heading
+// keeps its ':' in the threshold's column at every width. Which widths put
+// both in one column follows from floor(position * (columns - 4)) with the
+// threshold at 0.3206 and 500 nm at 0.3183.
+TEST(ChartText, TheThresholdStaysVisibleOrSaidToBeUnderTheMarker)
+{
+    const std::string note = ": and | share a column: the lanes show |";
+    struct WidthCase {
+        int columns;
+        bool shared;
+    };
+    const WidthCase cases[] = {{60, true}, {80, true}, {120, false}, {200, true}};
+    for (const WidthCase& c : cases) {
+        SCOPED_TRACE(c.columns);
+        const std::vector<std::string> lines =
+            lines_of(render_chart_text(build_chart(mark_500nm()), c.columns, false));
+        std::size_t column = std::string::npos;
+        std::size_t first_lane = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].find("non-ionizing <- : -> ionizing") != std::string::npos) {
+                column = lines[i].find(':');
+                first_lane = i + 1;
+            }
+        }
+        ASSERT_NE(column, std::string::npos);
+        int thresholds = 0;
+        int markers = 0;
+        for (std::size_t lane = 0; lane < static_cast<std::size_t>(NUM_REGIONS); ++lane) {
+            const std::string& line = lines[first_lane + lane];
+            ASSERT_EQ(std::stoi(line.substr(0, 2)), static_cast<int>(lane) + 1) << line;
+            const char at = column < line.size() ? line[column] : ' ';
+            thresholds += at == ':' ? 1 : 0;
+            markers += at == '|' ? 1 : 0;
+        }
+        EXPECT_EQ(thresholds == 0, c.shared);
+        EXPECT_EQ(markers > 0, c.shared);
+        EXPECT_EQ(lines.back() == note, c.shared) << lines.back();
+    }
+    // Every width: a ':' in the lanes, or the line that says where it went.
+    for (int columns = chart_min_columns; columns <= 200; ++columns) {
+        SCOPED_TRACE(columns);
+        const std::vector<std::string> lines =
+            lines_of(render_chart_text(build_chart(mark_500nm()), columns, false));
+        bool lane_colon = false;
+        for (const std::string& line : lines) {
+            // The lanes: a region number, then the plot.
+            const bool lane = line.size() > 4 && line[1] >= '0' && line[1] <= '9' && line[3] == ' ';
+            lane_colon = lane_colon || (lane && line.find(':') != std::string::npos);
+        }
+        EXPECT_NE(lane_colon, lines.back() == note);
+    }
+    // Unmarked, nothing covers the threshold and there is no such line.
+    const std::string unmarked = render_chart_text(build_chart(std::nullopt), 80, false);
+    EXPECT_EQ(unmarked.find(note), std::string::npos);
+}
+
 TEST(ChartText, BelowTheReadableMinimumItDrawsAtTheMinimum)
 {
     const auto chart = build_chart(std::nullopt);

@@ -338,5 +338,123 @@ TEST(ChartBrowser, ChromiumDrawsEveryBandTheThresholdAndTheMarkerWhereTheModelPu
     }
 }
 
+// The labels as three renderers draw docs/spectrum.svg: rsvg-convert, and
+// ImageMagick's convert (Debian: librsvg2-bin, imagemagick; its own SVG
+// renderer comes with libmagickcore-6.q16-6-extra and the fonts of
+// fonts-urw-base35). A negative exponent keeps its minus sign: the label
+// 10^-9 of the energy axis has more ink than its 10^9. The threshold line
+// is cut around the letters of the labels that it crosses (Cosmic Rays,
+// TeraHertz and 10^-6 on the wavelength axis): in their rows the line's
+// pixel column is light somewhere, while in the first lane it is dark.
+TEST(ChartRenderers, LabelsKeepTheirMinusSignAndKeepClearOfTheThreshold)
+{
+    const std::string python = find_program("TARNWICK_PYTHON", {"python3"});
+    TARNWICK_NEED_TOOL(python, "python3");
+    const std::string rsvg = find_program("TARNWICK_RSVG_CONVERT", {"rsvg-convert"});
+    TARNWICK_NEED_TOOL(rsvg, "rsvg-convert (Debian: librsvg2-bin)");
+    const std::string magick = find_program("TARNWICK_CONVERT", {"convert"});
+    TARNWICK_NEED_TOOL(magick, "ImageMagick's convert (Debian: imagemagick)");
+
+    const SvgGeometry geometry = chart_svg_geometry();
+    const Chart chart = docs_chart();
+    const double wavelength_axis_y = 416;  // the axis lines, as the SVG draws them
+    const double energy_axis_y = 470;
+    const auto tick_x = [&](const ChartAxis& axis, int exponent) {
+        for (const ChartTick& tick : axis.ticks) {
+            if (tick.exponent == exponent) {
+                return static_cast<int>(std::floor(geometry.x_of(tick.position)));
+            }
+        }
+        ADD_FAILURE() << "no tick 10^" << exponent;
+        return 0;
+    };
+    struct Box {
+        int left, top, right, bottom;  // inclusive
+    };
+    const int minus_x = tick_x(chart.energy, -9);
+    const int plus_x = tick_x(chart.energy, 9);
+    const int label_top = static_cast<int>(energy_axis_y) + 8;
+    const Box minus_label{minus_x - 22, label_top, minus_x + 22, label_top + 16};
+    const Box plus_label{plus_x - 22, label_top, plus_x + 22, label_top + 16};
+    const int line_x = static_cast<int>(std::floor(geometry.x_of(chart.threshold_position)));
+    const auto lane_rows = [&](int lane) {
+        return Box{line_x, static_cast<int>(geometry.lane_top(lane)), line_x,
+                   static_cast<int>(geometry.lane_bottom(lane))};
+    };
+    const std::vector<std::pair<std::string, Box>> crossed = {
+        {"Cosmic Rays", lane_rows(8)},
+        {"TeraHertz (THz) Radiation", lane_rows(9)},
+        {"10^-6 m", {line_x, static_cast<int>(wavelength_axis_y) + 8, line_x, static_cast<int>(wavelength_axis_y) + 24}},
+    };
+    const Box clear_lane = lane_rows(0);
+
+    std::string arguments;
+    std::vector<Box> boxes = {minus_label, plus_label, clear_lane};
+    for (const auto& entry : crossed) {
+        boxes.push_back(entry.second);
+    }
+    for (const Box& box : boxes) {
+        for (int y = box.top; y <= box.bottom; ++y) {
+            for (int x = box.left; x <= box.right; ++x) {
+                arguments += ' ' + std::to_string(x) + ' ' + std::to_string(y);
+            }
+        }
+    }
+
+    testing::TempDir dir;
+    const std::string svg = shell_quoted(docs_picture.string());
+    const struct {
+        const char* name;
+        std::string command;
+    } renderers[] = {
+        {"rsvg-convert", shell_quoted(rsvg) + " -b white -o " + shell_quoted((dir / "rsvg.png").string()) + " " + svg},
+        {"ImageMagick", shell_quoted(magick) + " " + svg + " -background white -flatten -depth 8 PNG24:" +
+                            shell_quoted((dir / "magick.png").string())},
+    };
+    for (const auto& renderer : renderers) {
+        SCOPED_TRACE(renderer.name);
+        const fs::path png = dir / (std::string(renderer.name) == "rsvg-convert" ? "rsvg.png" : "magick.png");
+        const CommandRun drawn = run_command(renderer.command, dir / "render.log");
+        ASSERT_EQ(drawn.status, 0) << drawn.output;
+        const CommandRun pixels = run_command(shell_quoted(python) + " " +
+                                                  shell_quoted((scripts / "png_pixels.py").string()) + " " +
+                                                  shell_quoted(png.string()) + arguments,
+                                              dir / "pixels.txt");
+        ASSERT_EQ(pixels.status, 0) << pixels.output;
+        std::istringstream in(pixels.output);
+        std::string word;
+        int width = 0;
+        int height = 0;
+        in >> word >> width >> height;
+        ASSERT_EQ(word, "size") << pixels.output;
+        ASSERT_EQ(width, static_cast<int>(geometry.width));
+        // Per box: its dark pixels and its light ones.
+        std::vector<std::pair<int, int>> counts;
+        for (const Box& box : boxes) {
+            int dark = 0;
+            int light = 0;
+            for (int n = (box.right - box.left + 1) * (box.bottom - box.top + 1); n > 0; --n) {
+                int x = 0;
+                int y = 0;
+                Colour seen{};
+                ASSERT_TRUE(in >> x >> y >> seen.r >> seen.g >> seen.b);
+                const int luminance = (seen.r * 299 + seen.g * 587 + seen.b * 114) / 1000;
+                dark += luminance < 128 ? 1 : 0;
+                light += luminance > 200 ? 1 : 0;
+            }
+            counts.emplace_back(dark, light);
+        }
+        // A minus sign at 8 pixels is some 5 pixels of ink or more.
+        EXPECT_GE(counts[0].first, counts[1].first + 4)
+            << "10^-9: " << counts[0].first << " dark pixels, 10^9: " << counts[1].first;
+        EXPECT_GT(counts[1].first, 20) << "the label 10^9 is not drawn";
+        EXPECT_EQ(counts[2].second, 0) << "the threshold line is not whole in the first lane";
+        for (std::size_t i = 0; i < crossed.size(); ++i) {
+            EXPECT_GT(counts[3 + i].second, 0) << crossed[i].first << ": the line runs through it uncut";
+            EXPECT_GT(counts[3 + i].first, 0) << crossed[i].first << ": no line at all";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tarnwick

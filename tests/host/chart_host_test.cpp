@@ -126,7 +126,11 @@ TEST_F(ChartHost, WritesTheSvgFileAndNothingElse)
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
              {"tarnwick", "--chart", "--mark", "500nm", "--svg", "spectrum.svg"},
              {"tarnwick", "--chart", "--svg=spectrum.svg", "--mark=500nm"},
+             // --svg alone stands for --chart --svg.
+             {"tarnwick", "--svg", "spectrum.svg", "--mark", "500nm"},
+             {"tarnwick", "--mark=500nm", "--svg=spectrum.svg"},
          }) {
+        SCOPED_TRACE(arguments[1] + " " + arguments[2]);
         std::error_code ignored;
         fs::remove("spectrum.svg", ignored);
         const HostRun run = run_host(arguments);

@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "child.h"
 #include "cli.h"
 #include "files.h"
 #endif
@@ -119,13 +120,11 @@ DeadTerminalRun run_on_closed_terminal(const std::vector<std::string>& arguments
     DeadTerminalRun run;
     const fs::path out = dir / "host.out";
     const fs::path err = dir / "host.err";
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
+    run.status = testing::run_in_child([&] {
         int master = -1;
         int slave = -1;
         if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
-            std::_Exit(120);
+            return 120;
         }
         ::close(slave);
         ::dup2(master, 0);
@@ -134,19 +133,14 @@ DeadTerminalRun run_on_closed_terminal(const std::vector<std::string>& arguments
         ::dup2(out_fd, 1);
         ::dup2(err_fd, 2);
         if (::chdir(dir.c_str()) != 0) {
-            std::_Exit(121);
+            return 121;
         }
         char probe = 0;
         if (::read(0, &probe, 1) != -1 || errno != EIO) {
-            std::_Exit(122);
+            return 122;
         }
-        const int status = host::run(arguments);
-        std::fflush(nullptr);
-        std::_Exit(status);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return host::run(arguments);
+    });
     run.out = testing::read_file(out);
     run.err = testing::read_file(err);
     return run;

@@ -25,6 +25,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "child.h"
 #include "files.h"
 #include "runs.h"
 #include "texts.h"
@@ -48,16 +49,8 @@ int wait_for(pid_t child)
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// Runs body in a child process; its result is the child's exit status.
-int in_child(const std::function<int()>& body)
-{
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        std::_Exit(body());
-    }
-    return wait_for(child);
-}
+// Runs body in a child process; its result comes back whatever checker runs.
+int in_child(const std::function<int()>& body) { return testing::run_in_child(body); }
 
 std::string shell_output(const std::string& command)
 {

@@ -162,6 +162,9 @@ public:
     }
 
 private:
+    // Where halos go while a band is drawn; null: in place.
+    std::string* halos_apart_ = nullptr;
+
     static double x_of(double position) { return plot_left + (plot_right - plot_left) * position; }
     static double lane_top(int lane) { return lanes_top + lane_pitch * lane; }
 
@@ -201,9 +204,14 @@ private:
               const char* background)
     {
         const std::string colour = background;
+        const std::size_t start = out_.size();
         text(x, y, content, anchor,
              extra + " fill=\"" + colour + "\" stroke=\"" + colour + "\" stroke-width=\"" + number(halo_width) +
                  "\" stroke-linejoin=\"round\" aria-hidden=\"true\"");
+        if (halos_apart_ != nullptr) {
+            *halos_apart_ += out_.substr(start);
+            out_.resize(start);
+        }
     }
 
     // Whether the threshold or the marker line runs through a text from left
@@ -287,6 +295,11 @@ private:
         const double left = x_of(band.start);
         const double right = x_of(band.end);
         const double top = lane_top(band.index) + band_inset;
+        // A halo goes just before the band's group, not in it: the group's
+        // text is the band's name once, as its accessible name says it.
+        const std::size_t group_start = out_.size();
+        std::string halos;
+        halos_apart_ = &halos;
         out_ += "<g id=\"band-" + std::to_string(band.index + 1) + "\" class=\"band" +
                 (band.ionizing ? " ionizing" : "") + (band.highlighted ? " highlighted" : "") + "\">\n";
         out_ += "<title>" + escaped(band_title(em_regions[band.index])) + "</title>\n";
@@ -306,6 +319,8 @@ private:
             text(left + name_gap, baseline, name, "start", weight + " fill=\"#FFFFFF\"");
         }
         out_ += "</g>\n";
+        halos_apart_ = nullptr;
+        out_.insert(group_start, halos);
         text(plot_left - 10, baseline, std::to_string(band.index + 1), "end", "");
     }
 

@@ -123,7 +123,6 @@
             input.value = query;
         }
         showAnswer(input.value, true);
-        performance.mark('tarnwick-first-answer');
         document.getElementById('units').textContent = tarnwick.acceptedUnits();
         document.getElementById('version').textContent = 'Tarnwick ' + tarnwick.libraryVersion() +
             ', running in this page: no network needed.';
@@ -174,7 +173,6 @@
         // next frame. A value typed before then has drawn it already.
         requestAnimationFrame(() => setTimeout(() => {
             showChart(chartMark);
-            performance.mark('tarnwick-chart');
             document.body.dataset.ready = 'true';
         }, 0));
     }

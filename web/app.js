@@ -12,6 +12,7 @@
     const regionText = document.getElementById('region-text');
     let tarnwick = null;
     let shownChartMark = null;
+    let chartMark = '';
 
     function valueFromAddress() {
         const match = /^#v=(.*)$/.exec(window.location.hash);
@@ -47,13 +48,16 @@
         }
     }
 
-    function showAnswer(query) {
+    // The answer, and with it the chart marked for it unless told to leave
+    // the chart for later (the page's first answer, shown before the chart
+    // is drawn).
+    function showAnswer(query, chartLater) {
         const started = performance.now();
         if (query.trim() === '') {
             answer.className = '';
             answer.dataset.json = '';
             answer.textContent = 'Type a value with its unit, such as 500nm, 2.4 GHz or 13.6 eV.';
-            showChart('');
+            chartMark = '';
         } else {
             const result = tarnwick.value(query, exact.checked);
             if (result.ok) {
@@ -62,13 +66,16 @@
                 const text = document.createElement('pre');
                 text.textContent = result.text;
                 answer.replaceChildren(text);
-                showChart(query);
+                chartMark = query;
             } else {
                 answer.className = 'error';
                 answer.dataset.json = '';
                 answer.textContent = result.error;
-                showChart('');
+                chartMark = '';
             }
+        }
+        if (!chartLater) {
+            showChart(chartMark);
         }
         answer.dataset.milliseconds = String(performance.now() - started);
     }
@@ -110,6 +117,12 @@
 
     function start(module) {
         tarnwick = module;
+        // The answer first, painted before the rest of the page's work.
+        const query = valueFromAddress();
+        if (query !== null) {
+            input.value = query;
+        }
+        showAnswer(input.value, true);
         document.getElementById('units').textContent = tarnwick.acceptedUnits();
         document.getElementById('version').textContent = 'Tarnwick ' + tarnwick.libraryVersion() +
             ', running in this page: no network needed.';
@@ -156,12 +169,12 @@
             () => download('tarnwick-catalogue.json', 'application/json', tarnwick.catalogueJson()));
         document.getElementById('download-svg').addEventListener('click',
             () => download('tarnwick-chart.svg', 'image/svg+xml', tarnwick.chartSvg(shownChartMark || '')));
-        const query = valueFromAddress();
-        if (query !== null) {
-            input.value = query;
-        }
-        showAnswer(input.value);
-        document.body.dataset.ready = 'true';
+        // The chart once the answer is on the screen: the task after the
+        // next frame. A value typed before then has drawn it already.
+        requestAnimationFrame(() => setTimeout(() => {
+            showChart(chartMark);
+            document.body.dataset.ready = 'true';
+        }, 0));
     }
 
     createTarnwick().then(start);

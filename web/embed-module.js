@@ -1,0 +1,14 @@
+// Writes the page's tarnwick.js: the module's script with the module's bytes
+// put in, as base64, in place of the mark its first lines leave for them.
+'use strict';
+const fs = require('node:fs');
+
+const [script, wasm, output] = process.argv.slice(2);
+const mark = '@TARNWICK_MODULE_BASE64@';
+const text = fs.readFileSync(script, 'utf8');
+if (text.split(mark).length !== 2) {
+    console.error(`${script}: expected the mark ${mark} once`);
+    process.exit(1);
+}
+const bytes = fs.readFileSync(wasm).toString('base64');
+fs.writeFileSync(output, text.replace(mark, () => bytes));

@@ -90,5 +90,6 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/BENCHMARKS.m
 # the Debian package carries it in /usr/share/tarnwick/web.
 set(TARNWICK_WEB_SITE_DIR "" CACHE PATH "A built web site (build/web/site) to install in share/tarnwick/web")
 if(TARNWICK_WEB_SITE_DIR)
-    install(DIRECTORY ${TARNWICK_WEB_SITE_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tarnwick/web)
+    install(DIRECTORY ${TARNWICK_WEB_SITE_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tarnwick/web
+        COMPONENT runtime)
 endif()

@@ -81,7 +81,10 @@ bool look_at(int fd, struct stat& status, bool& mount_root)
     struct statx extended {};
     if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS, &extended) == 0) {
         status.st_dev = makedev(extended.stx_dev_major, extended.stx_dev_minor);
-        status.st_ino = extended.stx_ino;
+        // A 32-bit ino_t (a 32-bit system without large-file offsets) holds
+        // the low half; the file is also known by its device and by the
+        // descriptor it was opened through.
+        status.st_ino = static_cast<ino_t>(extended.stx_ino);
         status.st_mode = extended.stx_mode;
         status.st_nlink = extended.stx_nlink;
         status.st_uid = extended.stx_uid;

@@ -17,8 +17,12 @@ trap 'rm -rf "$work"' EXIT
 
 echo "== the package's files"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | sort >"$work/packaged.txt"
+# The web page is installed only when the build was given one
+# (TARNWICK_WEB_SITE_DIR); .ci/packages requires it of the native package.
+not_packaged='^$'
+grep -q '^usr/share/tarnwick/web/' "$work/packaged.txt" || not_packaged='^share/tarnwick/web/'
 {
-    readme_block installed-files | sed 's/[[:space:]].*//; s|^|usr/|'
+    readme_block installed-files | sed 's/[[:space:]].*//' | grep -v "$not_packaged" | sed 's|^|usr/|'
     printf '%s\n' usr/share/doc/tarnwick/copyright usr/share/doc/tarnwick/changelog.gz
     # The native host is linked statically, and lintian is told why.
     if [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ]; then

@@ -140,7 +140,7 @@ void run_plan(const Plan& plan, const double* values, std::size_t count, double*
         // A select, not a branch, so that this pass vectorizes too.
         for (std::size_t i = 0; i < n; ++i) {
             const double figure = from[i];
-            const bool valid = positive_finite(in[i]) & positive_finite(figure);
+            const bool valid = positive_finite(in[i]) && positive_finite(figure);
             result[i] = valid ? figure : not_a_number;
         }
     }

@@ -4,9 +4,19 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#include <process.h>
+#include <sys/stat.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace tarnwick::testing {
 
@@ -67,13 +77,70 @@ std::string lines_of(const std::string& text, int first, int count)
     return text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
 }
 
-TempDir::TempDir()
+namespace {
+
+int process_id()
+{
+#if defined(_WIN32)
+    return _getpid();
+#else
+    return static_cast<int>(getpid());
+#endif
+}
+
+// A name no other test process uses, and no earlier one in this process.
+std::string unique_name(const char* prefix)
 {
     static std::atomic<unsigned> counter{0};
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    path_ = std::filesystem::temp_directory_path() /
-            ("tarnwick-test-" + std::to_string(stamp) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(path_);
+    return prefix + std::to_string(process_id()) + "-" + std::to_string(stamp) + "-" +
+           std::to_string(counter++);
+}
+
+[[noreturn]] void give_up(const char* what, const std::filesystem::path& path)
+{
+    std::fprintf(stderr, "test support: cannot create %s %s\n", what, path.string().c_str());
+    std::abort();
+}
+
+}  // namespace
+
+std::FILE* scratch_stream()
+{
+#if defined(_WIN32)
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto path = std::filesystem::temp_directory_path() / unique_name("tarnwick-scratch-");
+        const int fd = _open(path.string().c_str(), _O_CREAT | _O_EXCL | _O_RDWR | _O_BINARY | _O_TEMPORARY,
+                             _S_IREAD | _S_IWRITE);
+        if (fd == -1) {
+            continue;
+        }
+        if (std::FILE* const stream = _fdopen(fd, "w+b")) {
+            return stream;
+        }
+        _close(fd);
+    }
+    give_up("a scratch file in", std::filesystem::temp_directory_path());
+#else
+    if (std::FILE* const stream = std::tmpfile()) {
+        return stream;
+    }
+    give_up("a scratch file in", std::filesystem::temp_directory_path());
+#endif
+}
+
+TempDir::TempDir()
+{
+    // create_directory says whether it made the directory, so a name that
+    // another process took is never shared.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path_ = std::filesystem::temp_directory_path() / unique_name("tarnwick-test-");
+        std::error_code error;
+        if (std::filesystem::create_directory(path_, error)) {
+            return;
+        }
+    }
+    give_up("a directory", path_);
 }
 
 TempDir::~TempDir()

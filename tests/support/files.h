@@ -2,6 +2,7 @@
 #ifndef TARNWICK_TESTS_FILES_H
 #define TARNWICK_TESTS_FILES_H
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,6 +37,13 @@ std::string lines_of(const std::string& text, int first, int count);
 
 // The names of the entries of dir, sorted.
 std::vector<std::string> names_in(const std::filesystem::path& dir);
+
+// A new, empty file open for update in binary mode, removed when closed, as
+// std::tmpfile promises. Windows' tmpfile picks its name by the clock and
+// drops the file before it opens it, so test processes running side by side
+// can race for one name and get no stream; here the name holds the process
+// and is created exclusively. Never null: a failure ends the test program.
+std::FILE* scratch_stream();
 
 // A fresh directory, removed with everything in it at the end of its scope.
 class TempDir {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "console.h"
+#include "files.h"
 
 namespace tarnwick::testing {
 
@@ -41,8 +42,8 @@ inline std::string rest_of(std::FILE* stream)
 // the process's standard streams play no part.
 inline ScreenRun run_screen(void (*screen)(std::FILE* in, std::FILE* out), std::string_view input = {})
 {
-    std::FILE* const in = std::tmpfile();
-    std::FILE* const out = std::tmpfile();
+    std::FILE* const in = scratch_stream();
+    std::FILE* const out = scratch_stream();
     std::fwrite(input.data(), 1, input.size(), in);
     std::rewind(in);
     screen(in, out);
@@ -56,7 +57,7 @@ inline ScreenRun run_screen(void (*screen)(std::FILE* in, std::FILE* out), std::
 
 inline ScreenRun run_screen(void (*screen)(std::FILE* out), std::string_view input = {})
 {
-    std::FILE* const out = std::tmpfile();
+    std::FILE* const out = scratch_stream();
     screen(out);
     std::rewind(out);
     ScreenRun run{rest_of(out), std::string(input)};

@@ -95,54 +95,71 @@ constexpr std::size_t block = 1024;
 // processors, which take four values per operation instead of two. Each
 // operation stays one IEEE operation on each value, so the bits are the same.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
-#define TARNWICK_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#define TARNWICK_VECTOR_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
 #else
 #define TARNWICK_VECTOR_CLONES
 #endif
 
+// Every step multiplies or divides by a positive finite number, so NaN stays
+// NaN, a sign stays, and zero and infinity only turn into each other: the
+// figure is positive and finite only where the value was. A select, not a
+// branch, so that the loop vectorizes.
+inline double checked(double figure)
+{
+    return positive_finite(figure) ? figure : std::numeric_limits<double>::quiet_NaN();
+}
+
+// One step over a block; the last one also puts NaN where the figure is not
+// positive and finite, while the figure is still in a register.
+template <bool last>
+inline void run_step(ConversionStep step, const double* from, std::size_t n, double* result)
+{
+    const double k = step.k;
+    auto finish = [](double figure) { return last ? checked(figure) : figure; };
+    switch (step.kind) {
+    case ConversionStep::times:
+        for (std::size_t i = 0; i < n; ++i) {
+            result[i] = finish(from[i] * k);
+        }
+        break;
+    case ConversionStep::divided_by:
+        for (std::size_t i = 0; i < n; ++i) {
+            result[i] = finish(from[i] / k);
+        }
+        break;
+    case ConversionStep::into:
+        for (std::size_t i = 0; i < n; ++i) {
+            result[i] = finish(k / from[i]);
+        }
+        break;
+    }
+}
+
 TARNWICK_VECTOR_CLONES
 void run_plan(const Plan& plan, const double* values, std::size_t count, double* out)
 {
-    constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
     if (!plan.valid) {
         for (std::size_t i = 0; i < count; ++i) {
-            out[i] = not_a_number;
+            out[i] = std::numeric_limits<double>::quiet_NaN();
+        }
+        return;
+    }
+    if (plan.count == 0) {
+        for (std::size_t i = 0; i < count; ++i) {
+            out[i] = checked(values[i]);
         }
         return;
     }
     for (std::size_t start = 0; start < count; start += block) {
         const std::size_t n = count - start < block ? count - start : block;
-        const double* in = values + start;
         double* result = out + start;
         // The first operation reads the values, the others work in place
         // on the block while it is in the cache.
-        const double* from = in;
-        for (int s = 0; s < plan.count; ++s, from = result) {
-            const double k = plan.steps[s].k;
-            switch (plan.steps[s].kind) {
-            case ConversionStep::times:
-                for (std::size_t i = 0; i < n; ++i) {
-                    result[i] = from[i] * k;
-                }
-                break;
-            case ConversionStep::divided_by:
-                for (std::size_t i = 0; i < n; ++i) {
-                    result[i] = from[i] / k;
-                }
-                break;
-            case ConversionStep::into:
-                for (std::size_t i = 0; i < n; ++i) {
-                    result[i] = k / from[i];
-                }
-                break;
-            }
+        const double* from = values + start;
+        for (int s = 0; s + 1 < plan.count; ++s, from = result) {
+            run_step<false>(plan.steps[s], from, n, result);
         }
-        // A select, not a branch, so that this pass vectorizes too.
-        for (std::size_t i = 0; i < n; ++i) {
-            const double figure = from[i];
-            const bool valid = positive_finite(in[i]) && positive_finite(figure);
-            result[i] = valid ? figure : not_a_number;
-        }
+        run_step<true>(plan.steps[plan.count - 1], from, n, result);
     }
 }
 
@@ -164,12 +181,12 @@ void regions_holding_values(const double* values, std::size_t count, const Unit&
         const std::size_t n = count - start < block ? count - start : block;
         run_plan(plan, values + start, n, frequencies);
         bool* held = out + start * NUM_REGIONS;
-        // Region by region, so that each pass is one comparison over the
-        // block; NaN, for a value that cannot be converted, is in no range.
-        for (int index = 0; index < NUM_REGIONS; ++index) {
-            const EMRegion& region = em_regions[index];
-            for (std::size_t i = 0; i < n; ++i) {
-                held[i * NUM_REGIONS + static_cast<std::size_t>(index)] = holds_frequency(region, frequencies[i]);
+        // A value's ten answers are written side by side, as they are laid
+        // out; NaN, for a value that cannot be converted, is in no range.
+        for (std::size_t i = 0; i < n; ++i) {
+            const double frequency = frequencies[i];
+            for (int index = 0; index < NUM_REGIONS; ++index) {
+                held[i * NUM_REGIONS + static_cast<std::size_t>(index)] = holds_frequency(em_regions[index], frequency);
             }
         }
     }

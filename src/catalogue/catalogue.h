@@ -46,7 +46,9 @@ bool is_ionizing(const EMRegion& region);
 // frequency range, bounds included (NaN is in none).
 inline bool holds_frequency(const EMRegion& region, double frequency_hz)
 {
-    return frequency_hz >= region.freq_min && frequency_hz <= region.freq_max;
+    // Both comparisons always: over many values, a branch on each would
+    // wait on the data.
+    return (frequency_hz >= region.freq_min) & (frequency_hz <= region.freq_max);
 }
 
 // Index of the first row whose lower-cased name contains the lower-cased

@@ -78,20 +78,32 @@ TEST(ConvertValues, EachValueAsConvertGivesItAndTheAnswersRegions)
 {
     const char* const units[] = {"Hz", "THz", "m", "nm", "um", "eV", "keV", "J", "kJ", "cm-1", "angstrom", "fHz", "YHz"};
     const std::vector<double> values = {1.0,   500.0, 0.1,  3e-9,   7.5e14, 1e-300, 1e300, 4.3e14, 3e21,
-                                        0.0,   -1.0,  NAN,  INFINITY, 1e-310, 2.5,   1e40,  123.456};
-    std::vector<double> many(values.size());
+                                        0.0,   -1.0,  NAN,  INFINITY, 1e-310, 2.5,   1e40,  123.456,
+                                        -0.0,  -INFINITY, -1e-310, -1e300, 5e-324, 1.7976931348623157e308};
+    const auto expect_as_convert = [](const std::vector<double>& some, const char* from, const char* to,
+                                      Constants constants) {
+        std::vector<double> many(some.size());
+        convert_values(some.data(), some.size(), unit(from), unit(to), constants, many.data());
+        for (std::size_t i = 0; i < some.size(); ++i) {
+            const double one = convert(some[i], unit(from), unit(to), constants);
+            EXPECT_TRUE(std::memcmp(&one, &many[i], sizeof one) == 0 || (std::isnan(one) && std::isnan(many[i])))
+                << some[i] << " " << from << " to " << to << ": " << one << " and " << many[i] << " at " << i;
+        }
+    };
     for (const Constants constants : {Constants::reference, Constants::exact}) {
         for (const char* from : units) {
             for (const char* to : units) {
-                convert_values(values.data(), values.size(), unit(from), unit(to), constants, many.data());
-                for (std::size_t i = 0; i < values.size(); ++i) {
-                    const double one = convert(values[i], unit(from), unit(to), constants);
-                    EXPECT_TRUE(std::memcmp(&one, &many[i], sizeof one) == 0 || (std::isnan(one) && std::isnan(many[i])))
-                        << values[i] << " " << from << " to " << to << ": " << one << " and " << many[i];
-                }
+                expect_as_convert(values, from, to, constants);
             }
         }
     }
+    // Long enough to be worked in several blocks and a part of one.
+    std::vector<double> long_run;
+    while (long_run.size() < 2500) {
+        long_run.insert(long_run.end(), values.begin(), values.end());
+    }
+    expect_as_convert(long_run, "nm", "cm-1", Constants::exact);
+    expect_as_convert(long_run, "keV", "um", Constants::reference);
     const char* const typed[] = {"500 nm", "1 m", "300 MHz", "1 ueV", "3 mm", "1e-32 m", "400 km", "12.4 keV"};
     for (const char* text : typed) {
         const ValueParse parse = parse_value(text);

@@ -96,22 +96,6 @@ const EMRegion em_regions[NUM_REGIONS] = {
      .penetration = "Limited penetration through polar materials; good through some plastics"},
 };
 
-double frequency_to_wavelength(double frequency) { return SPEED_OF_LIGHT / frequency; }
-
-double wavelength_to_frequency(double wavelength) { return SPEED_OF_LIGHT / wavelength; }
-
-double frequency_to_energy_ev(double frequency)
-{
-    const double joules = frequency * PLANCK_CONSTANT;
-    return joules * INVERSE_ELEMENTARY_CHARGE;
-}
-
-double energy_ev_to_frequency(double energy)
-{
-    const double joules = energy * ELEMENTARY_CHARGE;
-    return joules * INVERSE_PLANCK_CONSTANT;
-}
-
 bool is_ionizing(const EMRegion& region) { return region.energy_min > IONIZING_THRESHOLD_EV; }
 
 }  // namespace tarnwick

@@ -34,10 +34,23 @@ inline constexpr double IONIZING_THRESHOLD_EV = 3.0;     // eV
 inline constexpr double INVERSE_ELEMENTARY_CHARGE = 1.0 / ELEMENTARY_CHARGE;
 inline constexpr double INVERSE_PLANCK_CONSTANT = 1.0 / PLANCK_CONSTANT;
 
-double frequency_to_wavelength(double frequency);
-double wavelength_to_frequency(double wavelength);
-double frequency_to_energy_ev(double frequency);
-double energy_ev_to_frequency(double energy);
+// Inline, so that the public conversions and the loops over many values
+// make no call for the arithmetic.
+inline double frequency_to_wavelength(double frequency) { return SPEED_OF_LIGHT / frequency; }
+
+inline double wavelength_to_frequency(double wavelength) { return SPEED_OF_LIGHT / wavelength; }
+
+inline double frequency_to_energy_ev(double frequency)
+{
+    const double joules = frequency * PLANCK_CONSTANT;
+    return joules * INVERSE_ELEMENTARY_CHARGE;
+}
+
+inline double energy_ev_to_frequency(double energy)
+{
+    const double joules = energy * ELEMENTARY_CHARGE;
+    return joules * INVERSE_PLANCK_CONSTANT;
+}
 
 // True when the region's lowest photon energy is strictly above the threshold.
 bool is_ionizing(const EMRegion& region);

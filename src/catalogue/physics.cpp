@@ -21,11 +21,16 @@ constexpr Physics reference_physics = {
     [](double j) { return j * INVERSE_ELEMENTARY_CHARGE; },
 };
 
+double exact_wavelength_of_frequency(double f) { return exact_speed_of_light / f; }
+double exact_frequency_of_wavelength(double w) { return exact_speed_of_light / w; }
+double exact_energy_ev_of_frequency(double f) { return f * exact_planck_constant / exact_elementary_charge; }
+double exact_frequency_of_energy_ev(double e) { return e * exact_elementary_charge / exact_planck_constant; }
+
 constexpr Physics exact_physics = {
-    [](double f) { return exact_speed_of_light / f; },
-    [](double w) { return exact_speed_of_light / w; },
-    [](double f) { return f * exact_planck_constant / exact_elementary_charge; },
-    [](double e) { return e * exact_elementary_charge / exact_planck_constant; },
+    exact_wavelength_of_frequency,
+    exact_frequency_of_wavelength,
+    exact_energy_ev_of_frequency,
+    exact_frequency_of_energy_ev,
     [](double f) { return f * exact_planck_constant; },
     [](double j) { return j / exact_elementary_charge; },
 };
@@ -63,24 +68,30 @@ const Physics& physics_of(Constants constants)
     return constants == Constants::exact ? exact_physics : reference_physics;
 }
 
+// A branch rather than a call through physics_of's table: the compiler
+// sees both calls, and a caller's loop pays no indirect call per value.
 double wavelength_of_frequency(double frequency_hz, Constants constants)
 {
-    return physics_of(constants).wavelength_of_frequency(frequency_hz);
+    return constants == Constants::exact ? exact_wavelength_of_frequency(frequency_hz)
+                                         : frequency_to_wavelength(frequency_hz);
 }
 
 double frequency_of_wavelength(double wavelength_m, Constants constants)
 {
-    return physics_of(constants).frequency_of_wavelength(wavelength_m);
+    return constants == Constants::exact ? exact_frequency_of_wavelength(wavelength_m)
+                                         : wavelength_to_frequency(wavelength_m);
 }
 
 double energy_ev_of_frequency(double frequency_hz, Constants constants)
 {
-    return physics_of(constants).energy_ev_of_frequency(frequency_hz);
+    return constants == Constants::exact ? exact_energy_ev_of_frequency(frequency_hz)
+                                         : frequency_to_energy_ev(frequency_hz);
 }
 
 double frequency_of_energy_ev(double energy_ev, Constants constants)
 {
-    return physics_of(constants).frequency_of_energy_ev(energy_ev);
+    return constants == Constants::exact ? exact_frequency_of_energy_ev(energy_ev)
+                                         : energy_ev_to_frequency(energy_ev);
 }
 
 }  // namespace tarnwick

@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -131,6 +132,67 @@ void BM_ReplaceFloorWithTheLibrarysChecksAgainstReplaceFloor(benchmark::State& s
     run_paired(state, with_checks, [&] { replace_floor(temporary, target, bytes); });
 }
 BENCHMARK(BM_ReplaceFloorWithTheLibrarysChecksAgainstReplaceFloor);
+
+// What the hardened writer's guarantees cost, in two steps by hand. First
+// the floor with an unnamed temporary file (O_TMPFILE, then linkat under
+// the temporary name before the rename), the same paths looked up as the
+// floor's: the price of leaving nothing behind when killed.
+void BM_UnnamedTemporaryFloorAgainstReplaceFloor(benchmark::State& state)
+{
+    const fs::path path = work_dir / "Visible_Light.txt";
+    Veldorant(u"Visible Light", widen(path.string()).c_str());
+    const std::string bytes = tarnwick::testing::read_file(path);
+    const std::string temporary = temporary_beside(path);
+    const std::string target = path.string();
+    const std::string directory = work_dir.string();
+    const auto unnamed = [&] {
+        const int fd = ::open(directory.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0644);
+        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+            ::linkat(fd, "", AT_FDCWD, temporary.c_str(), AT_EMPTY_PATH) != 0 || ::close(fd) != 0 ||
+            ::rename(temporary.c_str(), target.c_str()) != 0) {
+            throw std::runtime_error("unnamed floor failed: " + target);
+        }
+    };
+    run_paired(state, unnamed, [&] { replace_floor(temporary, target, bytes); });
+}
+BENCHMARK(BM_UnnamedTemporaryFloorAgainstReplaceFloor);
+
+// Then every system call that the writer makes over an existing file, in
+// its order, with nothing between them: the directory's handle, the old
+// file opened and examined, the unnamed file and what it got, both files'
+// attribute lists, the stream's look at the flags, the write, the link and
+// the rename. Against the floor, this is the least the guarantees cost.
+void BM_HardenedCallsByHandAgainstReplaceFloor(benchmark::State& state)
+{
+    const fs::path path = work_dir / "Visible_Light.txt";
+    Veldorant(u"Visible Light", widen(path.string()).c_str());
+    const std::string bytes = tarnwick::testing::read_file(path);
+    const std::string temporary = temporary_beside(path);
+    const std::string temporary_name = fs::path(temporary).filename().string();
+    const std::string target = path.string();
+    const std::string directory = work_dir.string();
+    const auto hardened = [&] {
+        const int dir = ::open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        const int old = ::openat(dir, "Visible_Light.txt", O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        struct statx old_status {};
+        struct stat created {};
+        char names[1024];
+        const int fd = ::openat(dir, ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, 0644);
+        const bool ok = dir >= 0 && old >= 0 && fd >= 0 &&
+                        ::statx(old, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &old_status) == 0 &&
+                        ::fstat(fd, &created) == 0 && ::flistxattr(old, names, sizeof names) >= 0 &&
+                        ::flistxattr(fd, names, 256) >= 0 && ::fcntl(fd, F_GETFL) != -1 && ::close(old) == 0 &&
+                        ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+                        ::linkat(fd, "", dir, temporary_name.c_str(), AT_EMPTY_PATH) == 0 && ::close(fd) == 0 &&
+                        ::renameat(dir, temporary_name.c_str(), dir, "Visible_Light.txt") == 0 &&
+                        ::close(dir) == 0;
+        if (!ok) {
+            throw std::runtime_error("hardened calls failed: " + target);
+        }
+    };
+    run_paired(state, hardened, [&] { replace_floor(temporary, target, bytes); });
+}
+BENCHMARK(BM_HardenedCallsByHandAgainstReplaceFloor);
 
 }  // namespace
 

@@ -103,6 +103,21 @@ void BM_ExportAgainstReplaceFloor(benchmark::State& state)
 }
 BENCHMARK(BM_ExportAgainstReplaceFloor);
 
+// The report on Visible Light, written once so that each iteration replaces
+// an existing file: its path, its bytes and the floor's temporary name.
+struct ReplacedReport {
+    std::string target;
+    std::string bytes;
+    std::string temporary;
+};
+
+ReplacedReport replaced_report()
+{
+    const fs::path path = work_dir / "Visible_Light.txt";
+    Veldorant(u"Visible Light", widen(path.string()).c_str());
+    return {path.string(), tarnwick::testing::read_file(path), temporary_beside(path)};
+}
+
 // What the library does beyond the floor in system calls, by hand: the look
 // at the target (lstat), the check that it may be written (faccessat), the
 // look at what the new file got (fstat) and the stream's reading of the
@@ -111,11 +126,10 @@ BENCHMARK(BM_ExportAgainstReplaceFloor);
 // floor, this tells how much of a figure's distance from it these calls are.
 void BM_ReplaceFloorWithTheLibrarysChecksAgainstReplaceFloor(benchmark::State& state)
 {
-    const fs::path path = work_dir / "Visible_Light.txt";
-    Veldorant(u"Visible Light", widen(path.string()).c_str());
-    const std::string bytes = tarnwick::testing::read_file(path);
-    const std::string temporary = temporary_beside(path);
-    const std::string target = path.string();
+    const ReplacedReport report = replaced_report();
+    const std::string& bytes = report.bytes;
+    const std::string& temporary = report.temporary;
+    const std::string& target = report.target;
     const auto with_checks = [&] {
         struct stat status {};
         if (::lstat(target.c_str(), &status) != 0 || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
@@ -139,11 +153,10 @@ BENCHMARK(BM_ReplaceFloorWithTheLibrarysChecksAgainstReplaceFloor);
 // floor's: the price of leaving nothing behind when killed.
 void BM_UnnamedTemporaryFloorAgainstReplaceFloor(benchmark::State& state)
 {
-    const fs::path path = work_dir / "Visible_Light.txt";
-    Veldorant(u"Visible Light", widen(path.string()).c_str());
-    const std::string bytes = tarnwick::testing::read_file(path);
-    const std::string temporary = temporary_beside(path);
-    const std::string target = path.string();
+    const ReplacedReport report = replaced_report();
+    const std::string& bytes = report.bytes;
+    const std::string& temporary = report.temporary;
+    const std::string& target = report.target;
     const std::string directory = work_dir.string();
     const auto unnamed = [&] {
         const int fd = ::open(directory.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0644);
@@ -164,12 +177,11 @@ BENCHMARK(BM_UnnamedTemporaryFloorAgainstReplaceFloor);
 // the rename. Against the floor, this is the least the guarantees cost.
 void BM_HardenedCallsByHandAgainstReplaceFloor(benchmark::State& state)
 {
-    const fs::path path = work_dir / "Visible_Light.txt";
-    Veldorant(u"Visible Light", widen(path.string()).c_str());
-    const std::string bytes = tarnwick::testing::read_file(path);
-    const std::string temporary = temporary_beside(path);
+    const ReplacedReport report = replaced_report();
+    const std::string& bytes = report.bytes;
+    const std::string& temporary = report.temporary;
+    const std::string& target = report.target;
     const std::string temporary_name = fs::path(temporary).filename().string();
-    const std::string target = path.string();
     const std::string directory = work_dir.string();
     const auto hardened = [&] {
         const int dir = ::open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);

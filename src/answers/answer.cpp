@@ -14,8 +14,6 @@ namespace tarnwick {
 
 namespace {
 
-bool positive_finite(double value) { return std::isfinite(value) && value > 0.0; }
-
 constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
 
 // value times 10^exponent; a division by an exact power where the exponent

@@ -86,9 +86,6 @@ Plan plan_of(const Unit& from, const Unit& to, Constants constants)
     return plan;
 }
 
-// Positive and finite, written so that it vectorizes: NaN fails both.
-inline bool positive_finite(double value) { return value > 0.0 && value < std::numeric_limits<double>::infinity(); }
-
 constexpr std::size_t block = 1024;
 
 // Where the loader can choose (GCC on x86-64 Linux), a second copy for AVX2

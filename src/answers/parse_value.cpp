@@ -3,6 +3,7 @@
 #include <string>
 #include <system_error>
 
+#include "catalogue/physics.h"
 #include "tarnwick/value.h"
 #include "text/double_chars.h"
 
@@ -140,9 +141,6 @@ Scaling scale_decimal(std::string_view number_text, int exponent, double& value)
     value = scaled;
     return Scaling::ok;
 }
-
-// The conversions under one choice of constants.
-bool positive_finite(double value) { return std::isfinite(value) && value > 0.0; }
 
 }  // namespace
 

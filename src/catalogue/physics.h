@@ -3,6 +3,8 @@
 #ifndef TARNWICK_CATALOGUE_PHYSICS_H
 #define TARNWICK_CATALOGUE_PHYSICS_H
 
+#include <limits>
+
 #include "tarnwick/value.h"
 
 namespace tarnwick {
@@ -12,6 +14,11 @@ namespace tarnwick {
 inline constexpr double powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
                                            1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17,
                                            1e18, 1e19, 1e20, 1e21, 1e22, 1e23, 1e24};
+
+// A value that converts, and a figure that counts: positive and finite.
+// Two comparisons, which NaN fails both of, so that loops over many values
+// vectorize.
+inline bool positive_finite(double value) { return value > 0.0 && value < std::numeric_limits<double>::infinity(); }
 
 struct Physics {
     double (*wavelength_of_frequency)(double);

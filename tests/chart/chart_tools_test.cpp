@@ -236,6 +236,37 @@ bool close_to(const Colour& seen, const Colour& wanted)
            std::abs(seen.b - wanted.b) <= tolerance;
 }
 
+// The size of a PNG and the colours of some of its pixels, in the order they
+// were asked for, as png_pixels.py reads them.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<Colour> colours;
+};
+
+// `points` holds " x y" for each of `count` pixels. Fails the test when the
+// script fails or answers fewer pixels.
+void read_pixels(const std::string& python, const fs::path& png, const std::string& points, std::size_t count,
+                 const fs::path& dir, Pixels& pixels)
+{
+    const CommandRun run = run_command(shell_quoted(python) + " " + shell_quoted((scripts / "png_pixels.py").string()) +
+                                           " " + shell_quoted(png.string()) + points,
+                                       dir / "pixels.txt");
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::istringstream in(run.output);
+    std::string word;
+    in >> word >> pixels.width >> pixels.height;
+    ASSERT_EQ(word, "size") << run.output;
+    pixels.colours.clear();
+    while (pixels.colours.size() < count) {
+        int x = 0;
+        int y = 0;
+        Colour seen{};
+        ASSERT_TRUE(in >> x >> y >> seen.r >> seen.g >> seen.b) << "pixel " << pixels.colours.size() << " of " << count;
+        pixels.colours.push_back(seen);
+    }
+}
+
 struct Probe {
     std::string what;
     int x, y;
@@ -316,25 +347,15 @@ TEST(ChartBrowser, ChromiumDrawsEveryBandTheThresholdAndTheMarkerWhereTheModelPu
         arguments += ' ';
         arguments += std::to_string(probe.y);
     }
-    const CommandRun pixels = run_command(
-        shell_quoted(python) + " " + shell_quoted((scripts / "png_pixels.py").string()) + " " + shell_quoted(png.string()) + arguments,
-        dir / "pixels.txt");
-    ASSERT_EQ(pixels.status, 0) << pixels.output;
-    std::istringstream in(pixels.output);
-    std::string word;
-    int width = 0;
-    int height = 0;
-    in >> word >> width >> height;
-    ASSERT_EQ(word, "size") << pixels.output;
-    EXPECT_EQ(width, static_cast<int>(geometry.width));
-    EXPECT_EQ(height, static_cast<int>(geometry.height));
-    for (const Probe& probe : probes) {
-        int x = 0;
-        int y = 0;
-        Colour seen{};
-        ASSERT_TRUE(in >> x >> y >> seen.r >> seen.g >> seen.b) << probe.what;
+    Pixels pixels;
+    ASSERT_NO_FATAL_FAILURE(read_pixels(python, png, arguments, probes.size(), dir.path(), pixels));
+    EXPECT_EQ(pixels.width, static_cast<int>(geometry.width));
+    EXPECT_EQ(pixels.height, static_cast<int>(geometry.height));
+    for (std::size_t i = 0; i < probes.size(); ++i) {
+        const Probe& probe = probes[i];
+        const Colour& seen = pixels.colours[i];
         EXPECT_EQ(close_to(seen, probe.colour), probe.is)
-            << probe.what << " at (" << x << ", " << y << "): " << seen.r << "," << seen.g << "," << seen.b;
+            << probe.what << " at (" << probe.x << ", " << probe.y << "): " << seen.r << "," << seen.g << "," << seen.b;
     }
 }
 
@@ -393,10 +414,12 @@ TEST(ChartRenderers, LabelsKeepTheirMinusSignAndKeepClearOfTheThreshold)
     for (const auto& entry : crossed) {
         boxes.push_back(entry.second);
     }
+    std::size_t box_pixels = 0;
     for (const Box& box : boxes) {
         for (int y = box.top; y <= box.bottom; ++y) {
             for (int x = box.left; x <= box.right; ++x) {
                 arguments += ' ' + std::to_string(x) + ' ' + std::to_string(y);
+                ++box_pixels;
             }
         }
     }
@@ -416,28 +439,17 @@ TEST(ChartRenderers, LabelsKeepTheirMinusSignAndKeepClearOfTheThreshold)
         const fs::path png = dir / (std::string(renderer.name) == "rsvg-convert" ? "rsvg.png" : "magick.png");
         const CommandRun drawn = run_command(renderer.command, dir / "render.log");
         ASSERT_EQ(drawn.status, 0) << drawn.output;
-        const CommandRun pixels = run_command(shell_quoted(python) + " " +
-                                                  shell_quoted((scripts / "png_pixels.py").string()) + " " +
-                                                  shell_quoted(png.string()) + arguments,
-                                              dir / "pixels.txt");
-        ASSERT_EQ(pixels.status, 0) << pixels.output;
-        std::istringstream in(pixels.output);
-        std::string word;
-        int width = 0;
-        int height = 0;
-        in >> word >> width >> height;
-        ASSERT_EQ(word, "size") << pixels.output;
-        ASSERT_EQ(width, static_cast<int>(geometry.width));
+        Pixels pixels;
+        ASSERT_NO_FATAL_FAILURE(read_pixels(python, png, arguments, box_pixels, dir.path(), pixels));
+        ASSERT_EQ(pixels.width, static_cast<int>(geometry.width));
         // Per box: its dark pixels and its light ones.
         std::vector<std::pair<int, int>> counts;
+        std::size_t next = 0;
         for (const Box& box : boxes) {
             int dark = 0;
             int light = 0;
             for (int n = (box.right - box.left + 1) * (box.bottom - box.top + 1); n > 0; --n) {
-                int x = 0;
-                int y = 0;
-                Colour seen{};
-                ASSERT_TRUE(in >> x >> y >> seen.r >> seen.g >> seen.b);
+                const Colour& seen = pixels.colours[next++];
                 const int luminance = (seen.r * 299 + seen.g * 587 + seen.b * 114) / 1000;
                 dark += luminance < 128 ? 1 : 0;
                 light += luminance > 200 ? 1 : 0;

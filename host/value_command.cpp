@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "cli.h"
+#include "line_text.h"
+#include "streams.h"
 
 namespace tarnwick::host {
 
@@ -40,8 +42,6 @@ Answered answer_into(std::string& out, std::string& error, const std::string& qu
     out += options.json ? value_answer_json(answer) : value_answer_text(answer);
     return answer.regions.empty() ? Answered::in_no_region : Answered::in_a_region;
 }
-
-bool is_blank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "cli.h"
 
 #include <cerrno>
-#include <cstring>
 #include <string_view>
 
 #include "line_text.h"
@@ -44,7 +43,7 @@ int write_report(const std::string& program_name, const std::string& region_name
         return exit_success;
     }
     if ((outcome == ReportOutcome::open_failed || outcome == ReportOutcome::write_failed) && reason != 0) {
-        report_error(program_name, "cannot write '" + report_path_for(output_path) + "': " + std::strerror(reason));
+        report_cannot_write(program_name, report_path_for(output_path), reason);
     }
     return exit_failure;
 }

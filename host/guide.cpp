@@ -108,17 +108,15 @@ int choice_of(const std::string& answer)
 // The window of the terminal that standard output is, or {0, 0} when it is
 // none (a pipe or a file) or standard input is none: then the guide never
 // waits.
+#if !defined(_WIN32)
 TerminalSize guide_window()
 {
-#if !defined(_WIN32)
     if (is_terminal(stdin) && is_terminal(stdout)) {
         return terminal_size();
     }
-#endif
     return {};
 }
 
-#if !defined(_WIN32)
 // Rows that text takes on a terminal `columns` wide.
 int rows_of(const std::string& text, int columns)
 {
@@ -145,11 +143,9 @@ int rows_of(const std::string& text, int columns)
 // of sight.
 void show_screen(const std::function<void(std::FILE*)>& screen)
 {
-    const TerminalSize window = guide_window();
-    const int rows = window.rows;
-    const int columns = window.columns;
 #if !defined(_WIN32)
-    if (rows > 0) {
+    const TerminalSize window = guide_window();
+    if (window.rows > 0) {
         std::FILE* const collected = std::tmpfile();
         if (collected != nullptr) {
             screen(collected);
@@ -161,7 +157,7 @@ void show_screen(const std::function<void(std::FILE*)>& screen)
             }
             std::fclose(collected);
             std::fwrite(text.data(), 1, text.size(), stdout);
-            if (rows_of(text, columns) > rows) {
+            if (rows_of(text, window.columns) > window.rows) {
                 std::printf("Press Enter to return to the menu: ");
                 std::fflush(stdout);
                 std::string ignored;
@@ -171,8 +167,6 @@ void show_screen(const std::function<void(std::FILE*)>& screen)
         }
     }
 #endif
-    static_cast<void>(rows);
-    static_cast<void>(columns);
     screen(stdout);
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "cli.h"
 #include "streams.h"
@@ -27,7 +26,7 @@ int run_chart(const std::string& program_name, const std::optional<std::string>&
     if (svg_path) {
         const int reason = write_chart_svg(result.chart, *svg_path);
         if (reason != 0) {
-            report_error(program_name, "cannot write '" + *svg_path + "': " + std::strerror(reason));
+            report_cannot_write(program_name, *svg_path, reason);
             return exit_failure;
         }
         return exit_success;

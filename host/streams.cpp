@@ -76,6 +76,11 @@ void report_error(const std::string& program_name, std::string_view message)
     std::fputs(line.c_str(), stderr);
 }
 
+void report_cannot_write(const std::string& program_name, std::string_view path, int reason)
+{
+    report_error(program_name, "cannot write '" + std::string(path) + "': " + std::strerror(reason));
+}
+
 int usage_error(const std::string& program_name, const std::string& message)
 {
     report_error(program_name, message);

@@ -14,6 +14,9 @@ namespace tarnwick::host {
 // nothing typed can add a line or drive the terminal.
 void report_error(const std::string& program_name, std::string_view message);
 
+// "cannot write '<path>': <reason>" as report_error prints it.
+void report_cannot_write(const std::string& program_name, std::string_view path, int reason);
+
 // report_error, then the hint to --help; returns exit_usage.
 int usage_error(const std::string& program_name, const std::string& message);
 

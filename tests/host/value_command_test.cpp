@@ -21,14 +21,6 @@
 namespace tarnwick {
 namespace {
 
-// What the library answers for a text it reads.
-ValueAnswer answer(const std::string& text, Constants constants)
-{
-    const ValueParse parse = parse_value(text);
-    EXPECT_TRUE(parse.ok) << text << ": " << parse.error;
-    return answer_value(text, parse.value, constants);
-}
-
 using testing::HostRun;
 using testing::run_host;
 
@@ -100,6 +92,14 @@ TEST(ValueOption, ExitStatusAndTheFormsOfTheCommandLine)
 }
 
 #if !defined(_WIN32)
+// What the library answers for a text it reads.
+ValueAnswer answer(const std::string& text, Constants constants)
+{
+    const ValueParse parse = parse_value(text);
+    EXPECT_TRUE(parse.ok) << text << ": " << parse.error;
+    return answer_value(text, parse.value, constants);
+}
+
 // A reader of the JSON: each member's key, then its value (numbers in
 // Python's exact hexadecimal form); regions as "number name".
 constexpr char answer_reader[] = R"(import json, sys

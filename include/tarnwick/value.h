@@ -88,6 +88,17 @@ double answer_in_unit(const ValueAnswer& answer, const Unit& unit);
 // every use of a value.
 std::string out_of_range_text(std::string_view query);
 
+// A value as typed ("500 nm", one argument or two joined by one blank),
+// answered: the answer, or the library's message where the text cannot be
+// read (parse_value's error) or the answer cannot be represented
+// (out_of_range_text). Every face of the library answers a value this way.
+struct QueryAnswer {
+    bool ok;
+    ValueAnswer answer;  // when ok: representable
+    std::string error;   // when !ok
+};
+QueryAnswer answer_query(std::string_view text, Constants constants);
+
 // "frequency", "wavelength", "energy", "wavenumber"; "reference", "exact".
 const char* quantity_name(Quantity quantity);
 const char* constants_name(Constants constants);

@@ -76,6 +76,19 @@ ValueAnswer answer_value(std::string query, const TypedValue& value, Constants c
     return answer;
 }
 
+QueryAnswer answer_query(std::string_view text, Constants constants)
+{
+    const ValueParse parse = parse_value(text);
+    if (!parse.ok) {
+        return {false, {}, parse.error};
+    }
+    ValueAnswer answer = answer_value(std::string(text), parse.value, constants);
+    if (!answer.representable) {
+        return {false, {}, out_of_range_text(text)};
+    }
+    return {true, std::move(answer), {}};
+}
+
 double answer_in_unit(const ValueAnswer& answer, const Unit& unit)
 {
     if (!answer.representable || !valid_exponent(unit)) {

@@ -124,15 +124,19 @@ int answer_a_value(const Invocation& invocation)
     ValueOptions options;
     options.json = invocation.has("--json");
     options.constants = invocation.has("--exact") ? Constants::exact : Constants::reference;
+    std::optional<std::string> to_unit;
     for (const std::vector<std::string>& operands : invocation.uses("--to")) {
-        options.to_unit = operands.front();
+        to_unit = operands.front();
     }
-    if (options.to_unit && options.json) {
+    if (to_unit && options.json) {
         return usage_error(invocation.program_name, "option '--to' does not go with '--json'");
     }
-    if (options.to_unit && !parse_unit(*options.to_unit)) {
-        return usage_error(invocation.program_name,
-                           "unknown unit '" + *options.to_unit + "' for '--to'; " + std::string(accepted_units_text()));
+    if (to_unit) {
+        options.to_unit = parse_unit(*to_unit);
+        if (!options.to_unit) {
+            return usage_error(invocation.program_name,
+                               "unknown unit '" + *to_unit + "' for '--to'; " + std::string(accepted_units_text()));
+        }
     }
     if (invocation.operands.size() == 1 && invocation.operands.front() == "-") {
         return answer_lines(invocation.program_name, options);

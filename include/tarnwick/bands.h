@@ -9,6 +9,7 @@
 #define TARNWICK_BANDS_H
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -81,6 +82,15 @@ bool band_holds(const Band& band, double frequency_hz, double wavelength_m);
 
 // Every row that holds the value, in the order of bands().
 std::vector<Band> bands_holding(double frequency_hz, double wavelength_m);
+
+// The same rows as a set without an allocation: bit i % 64 of words[i / 64]
+// for bands()[i]. Two searches of the table's edges, one per quantity.
+struct BandSet {
+    std::uint64_t words[2];
+};
+BandSet held_bands(double frequency_hz, double wavelength_m);
+// Whether bands()[index] is in the set.
+bool band_set_has(const BandSet& set, std::size_t index);
 
 // The index in bands_of(system) of the first row that holds the value; -1
 // when none does.

@@ -307,6 +307,48 @@ TEST(BandPlacement, BandsHoldingListsSystemsInOrderThenTables)
     }
 }
 
+// The set of rows that two searches give is the rule applied row by row, at
+// every edge of every row, on either side of it, and between edges.
+TEST(BandPlacement, TheHeldSetIsTheRuleRowByRow)
+{
+    std::vector<double> figures = {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(), infinity, 1e-300, 1e300};
+    for (const Band& band : bands()) {
+        for (const double edge : {band.low_base, band.high_base}) {
+            figures.insert(figures.end(), {edge, std::nextafter(edge, 0.0), std::nextafter(edge, infinity),
+                                           edge * 0.999, edge * 1.001});
+        }
+    }
+    // Each figure as a frequency and as a wavelength, beside a few of the other.
+    const double others[] = {std::numeric_limits<double>::quiet_NaN(), 500e-9, 1550e-9, 0.125, 13.56e6, 2.4e9};
+    std::vector<std::pair<double, double>> pairs;
+    for (const double x : figures) {
+        for (const double y : others) {
+            pairs.emplace_back(x, y);
+            pairs.emplace_back(y, x);
+        }
+    }
+    for (const auto& [f, w] : pairs) {
+        {
+            const BandSet set = held_bands(f, w);
+            std::vector<Band> expected;
+            for (std::size_t i = 0; i < bands().size(); ++i) {
+                const bool holds = band_holds(bands()[i], f, w);
+                ASSERT_EQ(band_set_has(set, i), holds) << bands()[i].name << " at " << f << " Hz, " << w << " m";
+                if (holds) {
+                    expected.push_back(bands()[i]);
+                }
+            }
+            const std::vector<Band> held = bands_holding(f, w);
+            ASSERT_EQ(held.size(), expected.size());
+            for (std::size_t i = 0; i < held.size(); ++i) {
+                EXPECT_EQ(held[i].name, expected[i].name);
+                EXPECT_EQ(held[i].system, expected[i].system);
+            }
+        }
+    }
+    EXPECT_FALSE(band_set_has(held_bands(1e9, 0.3), bands().size()));
+}
+
 // band_indices over an array gives band_index of each value's answer, -1
 // for values in no band and for values that cannot be converted.
 TEST(BandPlacement, ManyValuesAtOnceAsEachAlone)

@@ -1,6 +1,8 @@
 #include "text/json.h"
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <system_error>
 #include "text/double_chars.h"
 
@@ -44,15 +46,35 @@ void append_escape(std::string& out, unsigned char byte)
     out.append(escape, sizeof escape);
 }
 
+// Whether any of the eight bytes of `bytes` needs an escape: below 0x20,
+// a quote or a backslash. Exact for the word as a whole, not byte by byte.
+bool any_to_escape(std::uint64_t bytes)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t highs = 0x8080808080808080ULL;
+    const auto has_zero = [](std::uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
+    const bool below_blank = ((bytes - ones * 0x20) & ~bytes & highs) != 0;
+    return below_blank || has_zero(bytes ^ (ones * '"')) || has_zero(bytes ^ (ones * '\\'));
+}
+
 }  // namespace
 
 void append_json_string(std::string& out, std::string_view text)
 {
-    // Most texts need no escape at all: the runs between the bytes that do
-    // are appended whole.
+    // Most texts need no escape at all: eight bytes are checked at a time,
+    // and the runs between the bytes that need one are appended whole.
     out += '"';
+    std::size_t start = 0;
+    while (start + 8 <= text.size()) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, text.data() + start, sizeof bytes);
+        if (any_to_escape(bytes)) {
+            break;
+        }
+        start += 8;
+    }
     std::size_t run = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = start; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte >= 0x20 && byte != '"' && byte != '\\') {
             continue;

@@ -75,6 +75,12 @@ TEST(CatalogueData, JsonEscapesAtTheEndsAndSideBySide)
         {std::string_view("a\0b", 3), "\"a\\u0000b\""},
         {"\x1f\x20\x7f", "\"\\u001f \x7f\""},
         {"500 nm", "\"500 nm\""},
+        // Past the first eight bytes, and bytes from 0x80 up whose low seven
+        // bits are those of a quote, a backslash or a control character.
+        {"abcdefgh\x1f", "\"abcdefgh\\u001f\""},
+        {"0123456789\"abcdefghij\\", "\"0123456789\\\"abcdefghij\\\\\""},
+        {"\xA2\xDC\xA0\x9F\xA2\xDC\xA0\x9F\xC2\xB5", "\"\xA2\xDC\xA0\x9F\xA2\xDC\xA0\x9F\xC2\xB5\""},
+        {"Ultraviolet (UV)", "\"Ultraviolet (UV)\""},
     };
     for (const auto& c : cases) {
         std::string out = "x";

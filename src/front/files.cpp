@@ -17,9 +17,14 @@ namespace {
 
 // The platform's narrow name of a UTF-8 path: the bytes themselves on
 // POSIX; on Windows the ANSI code page's, as a report's path reaches the
-// file functions. Null, with errno, when no memory could be had.
+// file functions. Null, with errno, when no memory could be had, or EINVAL
+// for a path with a NUL inside, which would name another file.
 const char* narrow_path_of(const std::string& path, [[maybe_unused]] NarrowCopy& copy)
 {
+    if (path.find('\0') != std::string::npos) {
+        errno = EINVAL;
+        return nullptr;
+    }
 #if defined(_WIN32)
     make_narrow_copy(utf8_to_wide(path).c_str(), copy);
     if (copy.text == nullptr) {

@@ -369,6 +369,40 @@ TEST(ValueAnswer, AValueWhoseConversionsOverflowIsNotRepresentable)
     EXPECT_TRUE(answer("1e40 Hz").representable);
 }
 
+// What every face answers: the answer, or one message naming the text and
+// what is wrong with it.
+TEST(AnswerQuery, TheAnswerOrTheLibrarysMessage)
+{
+    const QueryAnswer read = answer_query("500 nm", Constants::exact);
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(read.answer.query, "500 nm");
+    EXPECT_EQ(read.answer.quantity, Quantity::wavelength);
+    EXPECT_EQ(read.answer.constants, Constants::exact);
+    EXPECT_DOUBLE_EQ(read.answer.frequency_hz, c_exact / 500e-9);
+    EXPECT_EQ(read.answer.regions, std::vector<int>{3});
+    EXPECT_TRUE(read.answer.representable);
+    EXPECT_EQ(read.error, "");
+
+    struct FailureCase {
+        const char* text;
+        std::string error;
+    };
+    const std::string units = "; " + std::string(accepted_units_text());
+    const FailureCase failures[] = {
+        {"500 furlongs", "'500 furlongs': unknown unit 'furlongs' (units are case-sensitive)" + units},
+        {"", "'': no value" + units},
+        // Read, but 3e8 / 1e-310 m is an infinite frequency.
+        {"1e-310 m", "'1e-310 m': the value is out of range: one of its conversions overflows or underflows"},
+        // Read, but its wavelength of 3e308 m overflows.
+        {"1e-300 Hz", "'1e-300 Hz': the value is out of range: one of its conversions overflows or underflows"},
+    };
+    for (const FailureCase& c : failures) {
+        const QueryAnswer failed = answer_query(c.text, Constants::reference);
+        EXPECT_FALSE(failed.ok) << c.text;
+        EXPECT_EQ(failed.error, c.error);
+    }
+}
+
 using testing::HostRun;
 using testing::run_host;
 

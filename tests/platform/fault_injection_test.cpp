@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Operations, FaultAtEveryCall, ::testing::ValuesIn(scena
 
 // The host as a process: the shipped host is static, so a dynamically
 // linked build of the same program takes the fault library by LD_PRELOAD.
-struct HostRun {
+struct FaultedHostRun {
     int exit_status = -1;
     std::string out;
     long calls = 0;
@@ -225,7 +225,8 @@ struct HostRun {
     std::string failed_kind;
 };
 
-HostRun run_host(const Scenario& scenario, const fs::path& work, const std::string& path, long fail_at)
+FaultedHostRun run_host_with_fault_at(const Scenario& scenario, const fs::path& work, const std::string& path,
+                                      long fail_at)
 {
     const fs::path out_file = work / "host.out";
     const fs::path report_file = work / "faults.txt";
@@ -248,7 +249,7 @@ HostRun run_host(const Scenario& scenario, const fs::path& work, const std::stri
         }
         std::_Exit(127);
     }
-    HostRun run;
+    FaultedHostRun run;
     int status = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (::waitpid(child, &status, WNOHANG) == 0) {
@@ -278,7 +279,7 @@ TEST_P(HostFaultAtEveryCall, EachFaultGivesOneFailureLineAndExitStatus1)
     {
         TempDir dir;
         const Target target = prepare(scenario, dir.path());
-        const HostRun run = run_host(scenario, work.path(), target.path, 0);
+        const FaultedHostRun run = run_host_with_fault_at(scenario, work.path(), target.path, 0);
         EXPECT_EQ(run.exit_status, 0);
         EXPECT_EQ(run.out, success_out(scenario, target.path));
         EXPECT_EQ(read_file(dir / "real" / "report.txt"), target.expected);
@@ -293,7 +294,7 @@ TEST_P(HostFaultAtEveryCall, EachFaultGivesOneFailureLineAndExitStatus1)
         TempDir dir;
         const Target target = prepare(scenario, dir.path());
         const auto before = snapshot(dir.path());
-        const HostRun run = run_host(scenario, work.path(), target.path, n);
+        const FaultedHostRun run = run_host_with_fault_at(scenario, work.path(), target.path, n);
         failed_kinds.insert(run.failed_kind);
         SCOPED_TRACE("call " + std::to_string(n) + " of " + std::to_string(calls) + ": " + run.failed_kind);
         ASSERT_EQ(run.failed, 1) << "the call to fail was never reached";

@@ -9,6 +9,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#endif
 
 #include "platform/posix/descriptors.h"
 #include "platform/posix/file_attributes.h"
@@ -28,6 +32,7 @@ Replacement open_replacement(ReportOutput& output, int existing, const struct st
 {
     // A new file gets the bits that "w" gives it (0666 less the umask); a
     // replacement asks for the previous file's, which it mostly gets at once.
+    output.replaced_owner = previous != nullptr ? static_cast<long long>(previous->st_uid) : -1;
     const int fd = create_temporary(output, previous != nullptr ? previous->st_mode & 07777 : 0666);
     if (fd < 0) {
         output.temporary = Temporary::none;
@@ -76,6 +81,22 @@ bool step_to(ReportOutput& output, const char* path, std::size_t length)
     close_directory(output.directory);
     output.directory = directory;
     return true;
+}
+
+// Whether directory is one of /proc's: its links (/proc/<pid>/fd/N,
+// /proc/self/fd/N, /proc/thread-self/fd/N, and /dev/fd/N through
+// /proc/self/fd) name a process's open files rather than places in a
+// directory, and a file replaced at the place one reaches would no longer
+// be the one its descriptor writes to.
+bool names_open_files([[maybe_unused]] int directory)
+{
+#if defined(__linux__)
+    struct statfs status {};
+    const int got = directory == AT_FDCWD ? ::statfs(".", &status) : ::fstatfs(directory, &status);
+    return got == 0 && status.f_type == PROC_SUPER_MAGIC;
+#else
+    return false;
+#endif
 }
 
 // Closes a descriptor of the previous file once the replacement is open;
@@ -135,6 +156,12 @@ bool open_report_output(ReportOutput& output, const char* path, OutputMode /*mod
                 replacement = Replacement::in_place;
                 break;
             }
+        }
+        if (fd < 0 && error == ELOOP && names_open_files(output.directory)) {
+            // /proc/self/fd/3, or /dev/fd/3 through it, or a link to
+            // either: written through the file that "w" opened there.
+            replacement = Replacement::in_place;
+            break;
         }
         if (fd < 0 && error == ELOOP) {
             char link[PATH_MAX];
@@ -230,6 +257,7 @@ void release_output(ReportOutput& output, bool written)
         ::unlinkat(output.directory, output.target_name, 0);
     }
     output.temporary = Temporary::none;
+    restore_signals(output);
     if (output.directory != AT_FDCWD) {
         close_directory(output.directory);
     }

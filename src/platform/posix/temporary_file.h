@@ -1,6 +1,8 @@
 // The temporary file that a report is written to before it takes the
 // target's place, on POSIX systems: without a name where the file system
-// allows (Linux O_TMPFILE), else under a new ".tarnwick-" name.
+// allows (Linux O_TMPFILE), else under a new ".tarnwick-" name. The names
+// are tied to the target's, and a copy that a killed writer left under one
+// of them is removed by the next writer that tries it.
 #ifndef TARNWICK_PLATFORM_POSIX_TEMPORARY_FILE_H
 #define TARNWICK_PLATFORM_POSIX_TEMPORARY_FILE_H
 
@@ -21,6 +23,10 @@ void discard_temporary(ReportOutput& output);
 
 // A directory that takes no new file: the target is written in place.
 bool directory_refuses_temporary(int error);
+
+// The thread's signal mask as it was before a temporary file got a name.
+// Keeps errno.
+void restore_signals(ReportOutput& output);
 
 }  // namespace tarnwick::posix
 

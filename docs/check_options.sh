@@ -2,12 +2,12 @@
 # The options that "tarnwick --help" lists, the entries of the manual page's
 # OPTIONS section and the options that the bash completion offers must be
 # the same list; the manual page and the completion name each option once.
-# The README's synopsis of the host names every option of --help, and the
-# manual page's footer names the version that "tarnwick --version" prints.
+# The synopsis of the command-line guide names every option of --help, and
+# the manual page's footer names the version that "tarnwick --version" prints.
 #
-# usage: check_options.sh HOST MAN_PAGE COMPLETION README
+# usage: check_options.sh HOST MAN_PAGE COMPLETION GUIDE
 set -euo pipefail
-host=$1 man_page=$2 completion=$3 readme=$4
+host=$1 man_page=$2 completion=$3 guide=$4
 
 # --help: its option lines ("  -h, --help  ..."), and the modifiers listed
 # under an option ("      --json  ..."), each name once.
@@ -41,13 +41,13 @@ if ! diff -u --label "tarnwick --help" --label "$completion" <(echo "$help_optio
     status=1
 fi
 
-# The README: the first fenced block after "## The host".
-readme_synopsis=$(awk '/^## The host$/ { found = 1; next }
+# The guide: the first fenced block after "## Synopsis".
+guide_synopsis=$(awk '/^## Synopsis$/ { found = 1; next }
     found && /^```/ { if (inside) exit; inside = 1; next }
-    inside { print }' "$readme")
+    inside { print }' "$guide")
 for option in $help_options; do
-    if [ "$option" != -- ] && ! grep -qE -- "(^| |\[|\|)$option( |\]|$)" <<<"$readme_synopsis"; then
-        echo "the README's synopsis of the host leaves out $option"
+    if [ "$option" != -- ] && ! grep -qE -- "(^| |\[|\|)$option( |\]|$)" <<<"$guide_synopsis"; then
+        echo "the synopsis of $guide leaves out $option"
         status=1
     fi
 done

@@ -14,16 +14,52 @@
     let shownChartMark = null;
     let chartMark = '';
 
+    // The box and the address take at most this many characters (UTF-16
+    // units, as the box's maxlength counts them); a message quotes at most
+    // quoteLimit characters of what was typed.
+    const valueLimit = 1000;
+    const quoteLimit = 200;
+
+    function cutToLimit(text, limit) {
+        if (text.length <= limit) {
+            return text;
+        }
+        // Never half of a surrogate pair.
+        const code = text.charCodeAt(limit - 1);
+        return text.slice(0, code >= 0xd800 && code <= 0xdbff ? limit - 1 : limit);
+    }
+
     function valueFromAddress() {
-        const match = /^#v=(.*)$/.exec(window.location.hash);
-        if (!match) {
+        const hash = window.location.hash;
+        if (!hash.startsWith('#v=')) {
             return null;
         }
+        const raw = hash.slice(3);
+        let value;
         try {
-            return decodeURIComponent(match[1].replace(/\+/g, ' '));
+            value = decodeURIComponent(raw.replace(/\+/g, ' '));
         } catch (error) {
-            return match[1];
+            value = raw;
         }
+        return cutToLimit(value, valueLimit);
+    }
+
+    // The library's message with each piece of the input it quotes cut to
+    // quoteLimit characters and "...": the query itself, which the message
+    // opens with, and any other quoted run too long to be anything else.
+    function boundedMessage(message, query) {
+        const cut = (piece) => Array.from(piece).slice(0, quoteLimit).join('') + '...';
+        if (Array.from(query).length <= quoteLimit) {
+            return message;
+        }
+        let rest = message;
+        let head = '';
+        if (message.startsWith("'" + query + "'")) {
+            head = "'" + cut(query) + "'";
+            rest = message.slice(query.length + 2);
+        }
+        return head + rest.replace(/'([^']+)'/g,
+            (whole, piece) => (Array.from(piece).length > quoteLimit ? "'" + cut(piece) + "'" : whole));
     }
 
     function showChart(mark) {
@@ -70,7 +106,7 @@
             } else {
                 answer.className = 'error';
                 answer.dataset.json = '';
-                answer.textContent = result.error;
+                answer.textContent = boundedMessage(result.error, query);
                 chartMark = '';
             }
         }

@@ -29,6 +29,15 @@ struct ValueParseFailure : std::runtime_error {
     throw py::error_already_set();
 }
 
+// A name or path with a NUL inside would be cut there by the C functions
+// underneath; refused as open() refuses it.
+void refuse_nul(std::string_view text)
+{
+    if (text.find('\0') != std::string_view::npos) {
+        throw py::value_error("embedded null character");
+    }
+}
+
 tarnwick::Constants constants_of(bool exact)
 {
     return exact ? tarnwick::Constants::exact : tarnwick::Constants::reference;
@@ -139,7 +148,11 @@ Values values_of(const py::handle& x)
         throw py::type_error("expected real numbers, not an array of dtype " +
                              py::str(array.dtype()).cast<std::string>());
     }
-    return Values{DoubleArray::ensure(array), !given_array && array.ndim() == 0};
+    const bool scalar = !given_array && array.ndim() == 0;
+    if (scalar && kind == 'b') {
+        throw py::type_error("a value is a number, not a bool");
+    }
+    return Values{DoubleArray::ensure(array), scalar};
 }
 
 std::vector<py::ssize_t> shape_of(const py::array& array)
@@ -188,6 +201,8 @@ void write_report(const std::string& region_name, const py::object& path)
     // The path's bytes as the file system takes them, whatever its encoding.
     const py::object encoded = py::module_::import("os").attr("fsencode")(path);
     const std::string bytes = encoded.cast<std::string>();
+    refuse_nul(region_name);
+    refuse_nul(bytes);
     tarnwick::ReportStatus status{};
     {
         py::gil_scoped_release unlocked;
@@ -214,17 +229,20 @@ tarnwick::Region region_by_key(const py::handle& key)
         throw py::type_error("a region is a number or a name, not a bool");
     }
     if (py::isinstance<py::int_>(key)) {
-        const long long number = key.cast<long long>();
-        const bool in_int = number >= -2147483647LL && number <= 2147483647LL;
+        // Any int: one beyond a C long long is a number of no region too.
+        int overflow = 0;
+        const long long number = PyLong_AsLongLongAndOverflow(key.ptr(), &overflow);
+        const bool in_int = overflow == 0 && number >= -2147483647LL && number <= 2147483647LL;
         const std::optional<tarnwick::Region> found =
             in_int ? tarnwick::region(static_cast<int>(number)) : std::nullopt;
         if (!found) {
-            raise_no_region(std::to_string(number));
+            raise_no_region(py::str(key).cast<std::string>());
         }
         return *found;
     }
     if (py::isinstance<py::str>(key)) {
         const std::string name = key.cast<std::string>();
+        refuse_nul(name);
         const std::optional<tarnwick::Region> found = tarnwick::resolve_region(name);
         if (!found) {
             raise_no_region(name);
@@ -315,7 +333,16 @@ PYBIND11_MODULE(tarnwick, m)
           py::arg("text"), py::kw_only(), py::arg("exact") = false,
           "The answer to a value typed with its unit (\"500 nm\", \"13.6eV\"); exact=True for the SI "
           "constants. Raises ValueParseError.");
-    m.def("value", [](double number, const std::string& unit, bool exact) {
+    m.def("value", [](const py::handle& number_object, const std::string& unit, bool exact) {
+            if (py::isinstance<py::bool_>(number_object) ||
+                py::isinstance(number_object, py::module_::import("numpy").attr("bool_"))) {
+                throw py::type_error("a value is a number, not a bool");
+            }
+            if (!PyFloat_Check(number_object.ptr()) && !PyIndex_Check(number_object.ptr()) &&
+                !py::isinstance(number_object, py::module_::import("numpy").attr("floating"))) {
+                throw py::type_error("a value is a number");
+            }
+            const double number = py::float_(py::reinterpret_borrow<py::object>(number_object));
             return value_of_text(tarnwick::shortest_number(number) + " " + unit, exact);
         }, py::arg("number"), py::arg("unit"), py::kw_only(), py::arg("exact") = false,
         "The answer to a number in a unit: value(500, \"nm\").");

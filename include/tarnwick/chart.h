@@ -101,7 +101,8 @@ std::string render_chart_svg(const Chart& chart);
 
 // Writes the chart's SVG document to path (UTF-8), byte for byte on every
 // system, replacing a previous file only once the new one is whole. 0 when
-// written, else the errno of the failure.
+// written, else the errno of the failure (EINVAL for a path with a NUL
+// inside, and nothing written).
 int write_chart_svg(const Chart& chart, const std::string& path);
 
 // Where the SVG draws things, in its user units (pixels at scale 1).

@@ -36,8 +36,12 @@ void make_narrow_copy(const veldorant_char* wide, NarrowCopy& copy);
 
 // The platform's narrow name of a UTF-8 path: the bytes themselves on
 // POSIX; on Windows the ANSI code page's, as a report's path reaches the
-// file functions. Null, with errno, when no memory could be had.
+// file functions. Null, with errno, when no memory could be had, or EINVAL
+// for a path with a NUL inside, which would name another file.
 const char* narrow_path_of(const std::string& path, NarrowCopy& copy);
+
+// The platform's half of narrow_path_of, for a path without a NUL.
+const char* platform_narrow_path(const std::string& path, NarrowCopy& copy);
 
 }  // namespace tarnwick
 

@@ -34,41 +34,42 @@ check_callers() {
     rm -rf "$work"
 }
 
-# readme_block MARKER: the fenced block that follows the line "<!-- MARKER -->"
-# in README.md, without its fences.
-readme_block() {
-    awk -v marker="<!-- $1 -->" '
+# doc_block PAGE MARKER: the fenced block that follows the line
+# "<!-- MARKER -->" in the page PAGE of the source tree (docs/install.md),
+# without its fences.
+doc_block() {
+    awk -v marker="<!-- $2 -->" '
         $0 == marker { found = 1; next }
         found && /^```/ { if (inside) exit; inside = 1; next }
-        inside { print }' "$source/README.md"
+        inside { print }' "$source/$1"
 }
 
-# check_python_snippet LIBRARY_DIR: the README's ctypes example, run as it
+# check_python_snippet LIBRARY_DIR: the ctypes example of docs/install.md, run as it
 # stands (LIBRARY_DIR empty: the library from the system's search path).
 check_python_snippet() {
     local work
     work=$(mktemp -d)
-    readme_block python-ctypes >"$work/snippet.py"
-    [ -s "$work/snippet.py" ] || fail "no Python example in README.md"
-    (cd "$work" && LD_LIBRARY_PATH=$1 PYTHONDONTWRITEBYTECODE=1 python3 snippet.py >python.out) || fail "the README's Python example failed"
+    doc_block docs/install.md python-ctypes >"$work/snippet.py"
+    [ -s "$work/snippet.py" ] || fail "no Python example in docs/install.md"
+    (cd "$work" && LD_LIBRARY_PATH=$1 PYTHONDONTWRITEBYTECODE=1 python3 snippet.py >python.out) || fail "the ctypes example of docs/install.md failed"
     same_bytes "$golden/region_report_3.txt" "$work/Visible_Light.txt"
     same_bytes "$golden/veldorant_stdout_visible_light.txt" "$work/python.out"
     rm -rf "$work"
 }
 
-# check_python_module EXPECTED_DIR [VAR=VALUE...]: the README's example of the
-# Python module, run by /usr/bin/python3 with the given environment (nothing
+# check_python_module EXPECTED_DIR [VAR=VALUE...]: the example of the Python
+# module in docs/python.md, run by /usr/bin/python3 with the given environment (nothing
 # more: PYTHONPATH is unset unless given), and the module it imported must be
 # the one in EXPECTED_DIR.
 check_python_module() {
     local work expected=$1
     shift
     work=$(mktemp -d)
-    readme_block python-module >"$work/example.py"
-    [ -s "$work/example.py" ] || fail "no example of the Python module in README.md"
+    doc_block docs/python.md python-module >"$work/example.py"
+    [ -s "$work/example.py" ] || fail "no example of the Python module in docs/python.md"
     printf 'import os, tarnwick\nprint(os.path.realpath(tarnwick.__file__))\n' >"$work/where.py"
     (cd "$work" && env -u PYTHONPATH PYTHONDONTWRITEBYTECODE=1 "$@" /usr/bin/python3 example.py >example.out) ||
-        fail "the README's example of the Python module failed (${*:-nothing set})"
+        fail "the example of docs/python.md failed (${*:-nothing set})"
     same_bytes "$golden/region_report_3.txt" "$work/vl.txt"
     local imported
     imported=$(cd "$work" && env -u PYTHONPATH "$@" /usr/bin/python3 where.py)

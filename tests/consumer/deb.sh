@@ -2,13 +2,13 @@
 # The Debian package as a user meets it: its contents are checked
 # (deb_contents.sh); installed with dpkg -i, the host runs
 # from PATH, the manual page, pkg-config and find_package find it, the bash
-# completion loads and the README's Python example runs; dpkg -r then leaves
+# completion loads and the ctypes example of docs/install.md runs; dpkg -r then leaves
 # nothing behind. Installs and removes the package system-wide: for a
 # throwaway machine, as root.
 #
 # With PYTHON.deb (python3-tarnwick) too: its files and lintian, installed
-# beside the first, a plain python3 imports the module and runs the README's
-# example, and dpkg -r of both leaves nothing.
+# beside the first, a plain python3 imports the module and runs the example
+# of docs/python.md, and dpkg -r of both leaves nothing.
 #
 # usage: tests/consumer/deb.sh PACKAGE.deb [PYTHON.deb]
 set -euo pipefail
@@ -36,7 +36,7 @@ if [ -n "$python_deb" ]; then
     echo "== python3-tarnwick: its files, fields and lintian"
     dpkg-deb -c "$python_deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | sort >"$work/python-packaged.txt"
     {
-        readme_block installed-python-files | sed 's/[[:space:]].*//; s|^lib/python3[^/]*/site-packages/|usr/lib/python3/dist-packages/|'
+        doc_block docs/install.md installed-python-files | sed 's/[[:space:]].*//; s|^lib/python3[^/]*/site-packages/|usr/lib/python3/dist-packages/|'
         printf '%s\n' usr/share/doc/python3-tarnwick/copyright usr/share/doc/python3-tarnwick/changelog.gz
     } | sort >"$work/python-expected.txt"
     diff -u --label expected --label "$(basename "$python_deb")" "$work/python-expected.txt" "$work/python-packaged.txt" ||

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A Debian package's contents, of any architecture: its file list (dpkg-deb
-# -c) is the README's list of installed files under /usr with the package's
+# -c) is the list of installed files in docs/install.md under /usr with the package's
 # own documents (and, for the statically linked native host, its lintian
 # override), its control fields are there, and lintian finds no error
 # (its warnings are shown).
@@ -22,7 +22,7 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | sort >"$wo
 not_packaged='^$'
 grep -q '^usr/share/tarnwick/web/' "$work/packaged.txt" || not_packaged='^share/tarnwick/web/'
 {
-    readme_block installed-files | sed 's/[[:space:]].*//' | grep -v "$not_packaged" | sed 's|^|usr/|'
+    doc_block docs/install.md installed-files | sed 's/[[:space:]].*//' | grep -v "$not_packaged" | sed 's|^|usr/|'
     printf '%s\n' usr/share/doc/tarnwick/copyright usr/share/doc/tarnwick/changelog.gz
     # The native host is linked statically, and lintian is told why.
     if [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ]; then

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The installed library as a downstream project uses it: `cmake --install`
 # of a built tree into an empty staging prefix must give exactly the files
-# that README.md lists; the downstream project in this folder then builds
+# that docs/install.md lists; the downstream project in this folder then builds
 # against that prefix with find_package and runs, the same after the prefix
-# is moved elsewhere; its callers build with pkg-config alone; the README's
-# Python example runs; and the project taken in by add_subdirectory builds
+# is moved elsewhere; its callers build with pkg-config alone; the ctypes
+# example of docs/install.md runs; and the project taken in by add_subdirectory builds
 # only the library and host, with no GoogleTest.
 #
 # usage: tests/consumer/installed.sh BUILD_DIR      (e.g. build/default)
@@ -22,11 +22,11 @@ echo "== cmake --install into an empty prefix"
 cmake --install "$build" --prefix "$stage/prefix" >/dev/null
 (cd "$stage/prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$stage/installed.txt"
 {
-    readme_block installed-files
-    readme_block installed-python-files
+    doc_block docs/install.md installed-files
+    doc_block docs/install.md installed-python-files
 } | sed 's/[[:space:]].*//' | sort >"$stage/listed.txt"
-diff -u --label "README.md" --label "installed" "$stage/listed.txt" "$stage/installed.txt" ||
-    fail "cmake --install does not give exactly the files that README.md lists"
+diff -u --label "docs/install.md" --label "installed" "$stage/listed.txt" "$stage/installed.txt" ||
+    fail "cmake --install does not give exactly the files that docs/install.md lists"
 
 configure_and_check() {  # name, cmake arguments...
     local tree=$stage/$1
@@ -48,8 +48,8 @@ if cmake -S "$stage/major-2" -B "$stage/major-2/build" -DCMAKE_PREFIX_PATH="$sta
 fi
 
 echo "== the Python module from the installed prefix"
-check_python_module "$stage/prefix/$(readme_block installed-python-files | sed -n 's|/tarnwick/py.typed.*||p')" \
-    PYTHONPATH="$stage/prefix/$(readme_block installed-python-files | sed -n 's|/tarnwick/py.typed.*||p')"
+check_python_module "$stage/prefix/$(doc_block docs/install.md installed-python-files | sed -n 's|/tarnwick/py.typed.*||p')" \
+    PYTHONPATH="$stage/prefix/$(doc_block docs/install.md installed-python-files | sed -n 's|/tarnwick/py.typed.*||p')"
 
 echo "== the prefix moved elsewhere"
 mv "$stage/prefix" "$stage/moved"
@@ -83,11 +83,11 @@ if c++ -std=c++20 -fsyntax-only "$stage/pkg-config/core.cpp" $(pkg-config --cfla
 fi
 unset PKG_CONFIG_PATH
 
-echo "== the README's Python ctypes example"
+echo "== the ctypes example of docs/install.md"
 check_python_snippet "$stage/moved/lib"
 
 echo "== the Python module: from the moved prefix, and from ~/.local with nothing set"
-site=$(readme_block installed-python-files | sed -n 's|/tarnwick/py.typed.*||p')
+site=$(doc_block docs/install.md installed-python-files | sed -n 's|/tarnwick/py.typed.*||p')
 check_python_module "$stage/moved/$site" PYTHONPATH="$stage/moved/$site"
 mkdir -p "$stage/home"
 cmake --install "$build" --prefix "$stage/home/.local" --component python_site >/dev/null

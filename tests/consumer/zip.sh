@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows ZIP as a user meets it: it holds exactly the files that
-# README.md lists; a C caller built from the unpacked ZIP alone (its header
+# docs/install.md lists; a C caller built from the unpacked ZIP alone (its header
 # and MinGW import library, with the MinGW compiler) and another linked by
 # lld-link, the MSVC-compatible linker, against Tarnwick.lib, each placed
 # beside Tarnwick.dll in the ZIP's bin folder, run under Wine and write the
@@ -21,9 +21,9 @@ trap 'rm -rf "$work"' EXIT
 echo "== the ZIP's files"
 unzip -q "$zip" -d "$work/unpacked"
 (cd "$work/unpacked" && find . -type f | sed 's|^\./||' | sort) >"$work/zipped.txt"
-readme_block windows-zip-files | sed 's/[[:space:]].*//' | sort >"$work/listed.txt"
-diff -u --label README.md --label "$(basename "$zip")" "$work/listed.txt" "$work/zipped.txt" ||
-    fail "the ZIP does not hold exactly the files that README.md lists"
+doc_block docs/install.md windows-zip-files | sed 's/[[:space:]].*//' | sort >"$work/listed.txt"
+diff -u --label docs/install.md --label "$(basename "$zip")" "$work/listed.txt" "$work/zipped.txt" ||
+    fail "the ZIP does not hold exactly the files that docs/install.md lists"
 top=$work/unpacked/$(basename "$zip" .zip)
 
 wine_program=$(command -v wine64 || command -v wine)

@@ -207,3 +207,32 @@ test('360, 1024 and 1920 pixels wide, light and dark: no sideways scrolling, the
         }
     }
 });
+
+// The box and the address take at most 1,000 characters and a message quotes
+// at most 200 of them, so that no address, however long, holds the page up.
+test('a 256 KB address is cut to 1,000 characters, quoted to 200, and ready in under 2 s', async () => {
+    const page = await browser.newPage();
+    const started = Date.now();
+    await page.goto(origins.http + '#v=' + 'A'.repeat(256 * 1024));
+    await page.waitForSelector('body[data-ready="true"]', {timeout: 20000});
+    const elapsed = Date.now() - started;
+    assert.ok(elapsed < 2000, `ready after ${elapsed} ms`);
+    assert.equal(await page.$eval('#value', (input) => input.value), 'A'.repeat(1000));
+    const thousand = 'A'.repeat(1000);
+    const expected = common.hostAnswer({query: thousand}).error
+        .replace(`'${thousand}'`, `'${'A'.repeat(200)}...'`);
+    assert.equal(await page.$eval('#answer', (a) => a.textContent), expected);
+    // Pasted into the box, a longer text stops at 1,000 characters; the
+    // pieces of it the message quotes are cut too.
+    await page.click('#value', {clickCount: 3});
+    await page.keyboard.press('Backspace');
+    const unit = 'x'.repeat(1500);
+    await page.keyboard.sendCharacter('5 ' + unit);
+    const kept = '5 ' + unit.slice(0, 998);
+    assert.equal(await page.$eval('#value', (input) => input.value), kept);
+    const message = common.hostAnswer({query: kept}).error
+        .replace(`'${kept}'`, `'${kept.slice(0, 200)}...'`)
+        .replace(`'${unit.slice(0, 998)}'`, `'${'x'.repeat(200)}...'`);
+    assert.equal(await page.$eval('#answer', (a) => a.textContent), message);
+    await page.close();
+});

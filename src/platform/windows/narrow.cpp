@@ -34,7 +34,7 @@ void make_narrow_copy(const veldorant_char* wide, NarrowCopy& copy)
     copy.text = out;
 }
 
-const char* narrow_path_of(const std::string& path, NarrowCopy& copy)
+const char* platform_narrow_path(const std::string& path, NarrowCopy& copy)
 {
     make_narrow_copy(utf8_to_wide(path).c_str(), copy);
     if (copy.text == nullptr) {

@@ -19,6 +19,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -237,6 +238,9 @@ pid_t start_writer(const Scenario& scenario, const std::string& path, bool named
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
+        // SIGQUIT's default action would leave a core file.
+        const rlimit no_core{0, 0};
+        ::setrlimit(RLIMIT_CORE, &no_core);
         const int null_out = ::open("/dev/null", O_WRONLY);
         ::dup2(null_out, 1);
         fault_injection_refuse_unnamed_files(named ? 1 : 0);

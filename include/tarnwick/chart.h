@@ -86,9 +86,15 @@ inline constexpr int chart_min_columns = 60;
 inline constexpr int chart_max_columns = 500;
 int chart_width(const char* columns_setting, int terminal_columns = 0);
 
-// The chart of the whole catalogue, with the value of `mark` marked ("500 nm",
-// read as parse_value reads it): the answer's regions highlighted. A mark
-// that cannot be read or represented gives no chart and its message.
+// The chart of the whole catalogue with the answer's value marked: as
+// typed, at its frequency, its regions highlighted. The answer is one that
+// answer_query gave (the chart places values by the reference constants).
+Chart chart_with_mark(const ValueAnswer& answer);
+
+// The same from the text of a mark ("500 nm"), answered as answer_query
+// answers it under the reference constants; without a mark, the chart
+// alone. A mark that cannot be read or represented gives no chart and its
+// message.
 struct ChartResult {
     bool ok;
     Chart chart;
@@ -101,7 +107,8 @@ std::string render_chart_svg(const Chart& chart);
 
 // Writes the chart's SVG document to path (UTF-8), byte for byte on every
 // system, replacing a previous file only once the new one is whole. 0 when
-// written, else the errno of the failure.
+// written, else the errno of the failure (EINVAL for a path with a NUL
+// inside, and nothing written).
 int write_chart_svg(const Chart& chart, const std::string& path);
 
 // Where the SVG draws things, in its user units (pixels at scale 1).

@@ -42,7 +42,8 @@ std::optional<Region> region(int number);
 
 // The first region whose name contains the given text or is contained in it,
 // letter case of A to Z ignored, comparing the first 99 bytes of each, as the
-// report's lookup does ("uv" gives Ultraviolet); nothing when none does.
+// report's lookup does ("uv" gives Ultraviolet); nothing when none does,
+// and nothing for a name with a NUL inside.
 std::optional<Region> find_region(std::string_view name);
 
 // A whole number picks region 1..10 (any other whole number, none); any

@@ -26,7 +26,8 @@ struct ReportStatus {
 
 // Writes the report on the region that region_name resolves to (as
 // find_region resolves it) to path, exactly as given. The file is replaced
-// whole: on a failure the previous file is left as it was.
+// whole: on a failure the previous file is left as it was. A path with a NUL
+// inside is an io_error with EINVAL, and nothing is written.
 ReportStatus write_region_report_file(std::string_view region_name, const std::string& path);
 
 }  // namespace tarnwick

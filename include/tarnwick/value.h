@@ -11,14 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "tarnwick/units.h"
+
 namespace tarnwick {
-
-enum class Quantity { frequency, wavelength, energy, wavenumber };
-
-// reference: the guide's constants (c = 3.0e8 m/s, h = 6.62607e-34 J*s,
-// e = 1.602e-19 C), so that answers agree with the reports and screens;
-// exact: the SI defining values.
-enum class Constants { reference, exact };
 
 // The conversions, in base units (Hz, m, eV). Under the reference constants
 // they give, bit for bit, the figures of the reports and screens.
@@ -26,13 +21,6 @@ double wavelength_of_frequency(double frequency_hz, Constants constants);
 double frequency_of_wavelength(double wavelength_m, Constants constants);
 double energy_ev_of_frequency(double frequency_hz, Constants constants);
 double frequency_of_energy_ev(double energy_ev, Constants constants);
-
-// A unit as --value reads it: its quantity and its scale.
-struct Unit {
-    Quantity quantity;
-    bool in_joules;  // an energy unit of J rather than eV
-    int exponent;    // the unit is 10^exponent of its base unit
-};
 
 // "nm", "THz", "eV", "kJ", "angstrom", "cm-1"...; nothing for a unit not
 // accepted. Units are case-sensitive.
@@ -99,6 +87,17 @@ double answer_in_unit(const ValueAnswer& answer, const Unit& unit);
 // The error for a query whose answer is not representable: the same for
 // every use of a value.
 std::string out_of_range_text(std::string_view query);
+
+// A value as typed ("500 nm", one argument or two joined by one blank),
+// answered: the answer, or the library's message where the text cannot be
+// read (parse_value's error) or the answer cannot be represented
+// (out_of_range_text). Every face of the library answers a value this way.
+struct QueryAnswer {
+    bool ok;
+    ValueAnswer answer;  // when ok: representable
+    std::string error;   // when !ok
+};
+QueryAnswer answer_query(std::string_view text, Constants constants);
 
 // "frequency", "wavelength", "energy", "wavenumber"; "reference", "exact".
 const char* quantity_name(Quantity quantity);

@@ -1,5 +1,4 @@
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -16,69 +15,18 @@ namespace {
 
 constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
 
-// value times 10^exponent; a division by an exact power where the exponent
-// is negative, so that 500 nm is the double nearest to 5e-7.
-double scaled(double value, int exponent)
+// Each base unit's figure in an answer, indexed by BaseUnit.
+constexpr double ValueAnswer::*answer_figures[base_unit_count] = {
+    &ValueAnswer::frequency_hz, &ValueAnswer::wavelength_m, &ValueAnswer::wavenumber_per_cm,
+    &ValueAnswer::energy_ev,    &ValueAnswer::energy_j,
+};
+
+bool valid_exponent(const Unit& unit)
 {
-    if (exponent >= 0) {
-        return value * powers_of_ten[exponent];
-    }
-    return value / powers_of_ten[-exponent];
+    return unit.exponent >= -widest_unit_exponent && unit.exponent <= widest_unit_exponent;
 }
-
-// The frequency of a value in its base unit.
-double frequency_of(const Unit& unit, double base_value, const Physics& physics)
-{
-    switch (unit.quantity) {
-    case Quantity::frequency:
-        return base_value;
-    case Quantity::wavelength:
-        return physics.frequency_of_wavelength(base_value);
-    case Quantity::wavenumber:
-        return physics.frequency_of_wavelength(0.01 / base_value);
-    case Quantity::energy:
-        return physics.frequency_of_energy_ev(unit.in_joules ? physics.energy_ev_of_energy_j(base_value) : base_value);
-    }
-    return not_a_number;
-}
-
-// A frequency as a value in the base unit of `unit`.
-double base_value_of(const Unit& unit, double frequency_hz, const Physics& physics)
-{
-    switch (unit.quantity) {
-    case Quantity::frequency:
-        return frequency_hz;
-    case Quantity::wavelength:
-        return physics.wavelength_of_frequency(frequency_hz);
-    case Quantity::wavenumber:
-        return 0.01 / physics.wavelength_of_frequency(frequency_hz);
-    case Quantity::energy:
-        return unit.in_joules ? physics.energy_j_of_frequency(frequency_hz) : physics.energy_ev_of_frequency(frequency_hz);
-    }
-    return not_a_number;
-}
-
-bool valid_exponent(const Unit& unit) { return unit.exponent >= -24 && unit.exponent <= 24; }
-
 
 }  // namespace
-
-double convert(double value, const Unit& from, const Unit& to, Constants constants)
-{
-    if (!positive_finite(value) || !valid_exponent(from) || !valid_exponent(to)) {
-        return not_a_number;
-    }
-    const double base = scaled(value, from.exponent);
-    double result = 0.0;
-    if (from.quantity == to.quantity && from.in_joules == to.in_joules) {
-        result = base;
-    } else {
-        const Physics& physics = physics_of(constants);
-        result = base_value_of(to, frequency_of(from, base, physics), physics);
-    }
-    result = scaled(result, -to.exponent);
-    return positive_finite(result) ? result : not_a_number;
-}
 
 const char* quantity_name(Quantity quantity)
 {
@@ -107,47 +55,13 @@ std::string out_of_range_text(std::string_view query)
 
 ValueAnswer answer_value(std::string query, const TypedValue& value, Constants constants)
 {
-    const Physics& physics = physics_of(constants);
     ValueAnswer answer{std::move(query), value.quantity, constants, 0.0, 0.0, 0.0, 0.0, 0.0, {}, false};
-    const double magnitude = value.magnitude;
-    switch (value.quantity) {
-    case Quantity::frequency:
-        answer.frequency_hz = magnitude;
-        answer.wavelength_m = physics.wavelength_of_frequency(magnitude);
-        answer.energy_ev = physics.energy_ev_of_frequency(magnitude);
-        answer.energy_j = physics.energy_j_of_frequency(magnitude);
-        answer.wavenumber_per_cm = 0.01 / answer.wavelength_m;
-        break;
-    case Quantity::wavelength:
-    case Quantity::wavenumber:
-        if (value.quantity == Quantity::wavelength) {
-            answer.wavelength_m = magnitude;
-            answer.wavenumber_per_cm = 0.01 / magnitude;
-        } else {
-            answer.wavenumber_per_cm = magnitude;
-            answer.wavelength_m = 0.01 / magnitude;
-        }
-        answer.frequency_hz = physics.frequency_of_wavelength(answer.wavelength_m);
-        answer.energy_ev = physics.energy_ev_of_frequency(answer.frequency_hz);
-        answer.energy_j = physics.energy_j_of_frequency(answer.frequency_hz);
-        break;
-    case Quantity::energy:
-        if (value.in_joules) {
-            answer.energy_j = magnitude;
-            answer.energy_ev = physics.energy_ev_of_energy_j(magnitude);
-            answer.frequency_hz = physics.frequency_of_energy_ev(answer.energy_ev);
-        } else {
-            answer.energy_ev = magnitude;
-            answer.frequency_hz = physics.frequency_of_energy_ev(magnitude);
-            answer.energy_j = physics.energy_j_of_frequency(answer.frequency_hz);
-        }
-        answer.wavelength_m = physics.wavelength_of_frequency(answer.frequency_hz);
-        answer.wavenumber_per_cm = 0.01 / answer.wavelength_m;
-        break;
+    const BaseFigures figures = figures_of(base_unit_of(value.quantity, value.in_joules), value.magnitude, constants);
+    answer.representable = true;
+    for (int unit = 0; unit < base_unit_count; ++unit) {
+        answer.*answer_figures[unit] = figures.figure[unit];
+        answer.representable = answer.representable && positive_finite(figures.figure[unit]);
     }
-    answer.representable = positive_finite(answer.wavelength_m) && positive_finite(answer.frequency_hz) &&
-                           positive_finite(answer.energy_ev) && positive_finite(answer.energy_j) &&
-                           positive_finite(answer.wavenumber_per_cm);
 
     // One rule whatever the unit: the regions whose frequency range holds
     // the value's frequency, bounds included, as the chart places them. The
@@ -162,25 +76,25 @@ ValueAnswer answer_value(std::string query, const TypedValue& value, Constants c
     return answer;
 }
 
+QueryAnswer answer_query(std::string_view text, Constants constants)
+{
+    const ValueParse parse = parse_value(text);
+    if (!parse.ok) {
+        return {false, {}, parse.error};
+    }
+    ValueAnswer answer = answer_value(std::string(text), parse.value, constants);
+    if (!answer.representable) {
+        return {false, {}, out_of_range_text(text)};
+    }
+    return {true, std::move(answer), {}};
+}
+
 double answer_in_unit(const ValueAnswer& answer, const Unit& unit)
 {
     if (!answer.representable || !valid_exponent(unit)) {
         return not_a_number;
     }
-    double base = answer.frequency_hz;
-    switch (unit.quantity) {
-    case Quantity::frequency:
-        break;
-    case Quantity::wavelength:
-        base = answer.wavelength_m;
-        break;
-    case Quantity::wavenumber:
-        base = answer.wavenumber_per_cm;
-        break;
-    case Quantity::energy:
-        base = unit.in_joules ? answer.energy_j : answer.energy_ev;
-        break;
-    }
+    const double base = answer.*answer_figures[static_cast<int>(base_unit_of(unit))];
     if (unit.exponent == 0) {
         return base;
     }

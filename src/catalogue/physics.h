@@ -1,11 +1,15 @@
-// The conversions under one choice of constants: the guide's reference
-// values, whose figures the reports print, or the SI defining values.
+// The conversions between the base units of the quantities under one choice
+// of constants (the guide's reference values, whose figures the reports
+// print, or the SI defining values), laid out as lists of single operations:
+// the one description of every route that a value takes, which a scalar
+// conversion, a loop over many values and a whole answer all follow.
 #ifndef TARNWICK_CATALOGUE_PHYSICS_H
 #define TARNWICK_CATALOGUE_PHYSICS_H
 
 #include <limits>
 
-#include "tarnwick/value.h"
+#include "catalogue/catalogue.h"
+#include "tarnwick/units.h"
 
 namespace tarnwick {
 
@@ -14,44 +18,236 @@ namespace tarnwick {
 inline constexpr double powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
                                            1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17,
                                            1e18, 1e19, 1e20, 1e21, 1e22, 1e23, 1e24};
+inline constexpr int widest_unit_exponent = 24;
 
 // A value that converts, and a figure that counts: positive and finite.
 // Two comparisons, which NaN fails both of, so that loops over many values
 // vectorize.
 inline bool positive_finite(double value) { return value > 0.0 && value < std::numeric_limits<double>::infinity(); }
 
-struct Physics {
-    double (*wavelength_of_frequency)(double);
-    double (*frequency_of_wavelength)(double);
-    double (*energy_ev_of_frequency)(double);
-    double (*frequency_of_energy_ev)(double);
-    double (*energy_j_of_frequency)(double);
-    double (*energy_ev_of_energy_j)(double);
-};
-
-const Physics& physics_of(Constants constants);
-
-// The same conversions as steps of one operation each, for loops over many
-// values that the compiler can vectorize: each step is the very operation,
-// with the very constant, that the function above performs, in its order.
+// One operation of a conversion: x * k, x / k or k / x.
 struct ConversionStep {
-    enum Kind : unsigned char { times, divided_by, into } kind;  // x * k, x / k, k / x
+    enum Kind : unsigned char { times, divided_by, into } kind;
     double k;
 };
+
+inline double apply_step(ConversionStep step, double x)
+{
+    switch (step.kind) {
+    case ConversionStep::times:
+        return x * step.k;
+    case ConversionStep::divided_by:
+        return x / step.k;
+    case ConversionStep::into:
+        return step.k / x;
+    }
+    return x;
+}
+
 struct ConversionSteps {
     ConversionStep steps[2];
     int count;
 };
-struct PhysicsSteps {
-    ConversionSteps wavelength_of_frequency;
-    ConversionSteps frequency_of_wavelength;
-    ConversionSteps energy_ev_of_frequency;
-    ConversionSteps frequency_of_energy_ev;
-    ConversionSteps energy_j_of_frequency;
-    ConversionSteps energy_ev_of_energy_j;
+
+inline double apply_steps(const ConversionSteps& list, double x)
+{
+    for (int i = 0; i < list.count; ++i) {
+        x = apply_step(list.steps[i], x);
+    }
+    return x;
+}
+
+// The base unit of each quantity, and the joule beside the electronvolt.
+enum class BaseUnit : unsigned char { hertz, metre, per_centimetre, electronvolt, joule };
+inline constexpr int base_unit_count = 5;
+
+constexpr BaseUnit base_unit_of(Quantity quantity, bool in_joules)
+{
+    switch (quantity) {
+    case Quantity::frequency:
+        return BaseUnit::hertz;
+    case Quantity::wavelength:
+        return BaseUnit::metre;
+    case Quantity::wavenumber:
+        return BaseUnit::per_centimetre;
+    case Quantity::energy:
+        break;
+    }
+    return in_joules ? BaseUnit::joule : BaseUnit::electronvolt;
+}
+
+constexpr BaseUnit base_unit_of(const Unit& unit) { return base_unit_of(unit.quantity, unit.in_joules); }
+
+// One link of a route: the base unit at its other end and the operations
+// that lead there.
+struct RouteLink {
+    BaseUnit unit;
+    ConversionSteps steps;
 };
 
-const PhysicsSteps& physics_steps_of(Constants constants);
+// How a base unit leads to the frequency (toward_frequency: the next unit on
+// the way, and how to get there) and how it is reached from the frequency
+// (from_frequency: the unit it is worked out from, and how). A wavenumber is
+// a reciprocal wavelength, and a value in joules becomes electronvolts
+// before it becomes a frequency, so their routes pass through those units.
+struct BaseUnitRoutes {
+    RouteLink toward_frequency;
+    RouteLink from_frequency;
+};
+
+namespace physics_detail {
+
+// SI defining values.
+inline constexpr double exact_speed_of_light = 299792458.0;         // m/s
+inline constexpr double exact_planck_constant = 6.62607015e-34;     // J*s
+inline constexpr double exact_elementary_charge = 1.602176634e-19;  // C
+inline constexpr double metres_per_centimetre = 0.01;
+
+using Step = ConversionStep;
+constexpr ConversionSteps none = {{}, 0};
+constexpr ConversionSteps one(Step a) { return {{a}, 1}; }
+constexpr ConversionSteps two(Step a, Step b) { return {{a, b}, 2}; }
+
+// Indexed by BaseUnit. Under the reference constants each link is
+// frequency_to_wavelength and the others of the catalogue, operation by
+// operation, so that every figure is the reports' to the last bit.
+inline constexpr BaseUnitRoutes reference_routes[base_unit_count] = {
+    {{BaseUnit::hertz, none}, {BaseUnit::hertz, none}},
+    {{BaseUnit::hertz, one({Step::into, SPEED_OF_LIGHT})}, {BaseUnit::hertz, one({Step::into, SPEED_OF_LIGHT})}},
+    {{BaseUnit::metre, one({Step::into, metres_per_centimetre})},
+     {BaseUnit::metre, one({Step::into, metres_per_centimetre})}},
+    {{BaseUnit::hertz, two({Step::times, ELEMENTARY_CHARGE}, {Step::times, INVERSE_PLANCK_CONSTANT})},
+     {BaseUnit::hertz, two({Step::times, PLANCK_CONSTANT}, {Step::times, INVERSE_ELEMENTARY_CHARGE})}},
+    // The library's own step from joules to electronvolts.
+    {{BaseUnit::electronvolt, one({Step::times, INVERSE_ELEMENTARY_CHARGE})},
+     {BaseUnit::hertz, one({Step::times, PLANCK_CONSTANT})}},
+};
+
+inline constexpr BaseUnitRoutes exact_routes[base_unit_count] = {
+    {{BaseUnit::hertz, none}, {BaseUnit::hertz, none}},
+    {{BaseUnit::hertz, one({Step::into, exact_speed_of_light})},
+     {BaseUnit::hertz, one({Step::into, exact_speed_of_light})}},
+    {{BaseUnit::metre, one({Step::into, metres_per_centimetre})},
+     {BaseUnit::metre, one({Step::into, metres_per_centimetre})}},
+    {{BaseUnit::hertz, two({Step::times, exact_elementary_charge}, {Step::divided_by, exact_planck_constant})},
+     {BaseUnit::hertz, two({Step::times, exact_planck_constant}, {Step::divided_by, exact_elementary_charge})}},
+    {{BaseUnit::electronvolt, one({Step::divided_by, exact_elementary_charge})},
+     {BaseUnit::hertz, one({Step::times, exact_planck_constant})}},
+};
+
+// Each unit's route from the frequency starts at a unit listed before it,
+// which figures_of relies on.
+constexpr bool routes_start_before(const BaseUnitRoutes (&routes)[base_unit_count])
+{
+    for (int unit = 1; unit < base_unit_count; ++unit) {
+        if (static_cast<int>(routes[unit].from_frequency.unit) >= unit) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(routes_start_before(reference_routes) && routes_start_before(exact_routes));
+
+}  // namespace physics_detail
+
+// Inline and over constant tables, so that a caller that names its unit
+// and constants gets the arithmetic alone, without a loop or a load.
+inline const BaseUnitRoutes& routes_of(BaseUnit unit, Constants constants)
+{
+    const BaseUnitRoutes* const table =
+        constants == Constants::exact ? physics_detail::exact_routes : physics_detail::reference_routes;
+    return table[static_cast<int>(unit)];
+}
+
+// Every operation from a value in `from` to the frequency, in order.
+template <typename StepSink>
+void for_each_step_to_frequency(BaseUnit from, Constants constants, StepSink&& sink)
+{
+    while (from != BaseUnit::hertz) {
+        const RouteLink& link = routes_of(from, constants).toward_frequency;
+        for (int i = 0; i < link.steps.count; ++i) {
+            sink(link.steps.steps[i]);
+        }
+        from = link.unit;
+    }
+}
+
+// Every operation from the frequency to a value in `to`, in order.
+template <typename StepSink>
+void for_each_step_from_frequency(BaseUnit to, Constants constants, StepSink&& sink)
+{
+    if (to == BaseUnit::hertz) {
+        return;
+    }
+    const RouteLink& link = routes_of(to, constants).from_frequency;
+    for_each_step_from_frequency(link.unit, constants, sink);
+    for (int i = 0; i < link.steps.count; ++i) {
+        sink(link.steps.steps[i]);
+    }
+}
+
+// The route of a number in `from` to a number in `to`: the scaling of
+// `from` (a multiplication by an exact power, or a division by one for a
+// negative exponent), through the frequency where the base units differ,
+// and the scaling to `to`. False, with no step, for a unit beyond the
+// prefixes.
+template <typename StepSink>
+bool for_each_conversion_step(const Unit& from, const Unit& to, Constants constants, StepSink&& sink)
+{
+    const auto valid = [](int exponent) { return exponent >= -widest_unit_exponent && exponent <= widest_unit_exponent; };
+    if (!valid(from.exponent) || !valid(to.exponent)) {
+        return false;
+    }
+    const auto scale = [&sink](int exponent) {
+        if (exponent > 0) {
+            sink({ConversionStep::times, powers_of_ten[exponent]});
+        } else if (exponent < 0) {
+            sink({ConversionStep::divided_by, powers_of_ten[-exponent]});
+        }
+    };
+    scale(from.exponent);
+    const BaseUnit from_base = base_unit_of(from);
+    const BaseUnit to_base = base_unit_of(to);
+    if (from_base != to_base) {
+        for_each_step_to_frequency(from_base, constants, sink);
+        for_each_step_from_frequency(to_base, constants, sink);
+    }
+    scale(-to.exponent);
+    return true;
+}
+
+// One value in its base unit in every base unit, indexed by BaseUnit: along
+// the route of its own unit to the frequency, and each other unit from the
+// nearest unit on its route from the frequency whose figure is known (a
+// wavenumber from the wavelength typed, not through the frequency).
+struct BaseFigures {
+    double figure[base_unit_count];
+};
+
+inline BaseFigures figures_of(BaseUnit unit, double value, Constants constants)
+{
+    BaseFigures out{};
+    bool known[base_unit_count] = {};
+    out.figure[static_cast<int>(unit)] = value;
+    known[static_cast<int>(unit)] = true;
+    while (unit != BaseUnit::hertz) {
+        const RouteLink& link = routes_of(unit, constants).toward_frequency;
+        value = apply_steps(link.steps, value);
+        unit = link.unit;
+        out.figure[static_cast<int>(unit)] = value;
+        known[static_cast<int>(unit)] = true;
+    }
+    // Each unit's route from the frequency starts at a unit listed before
+    // it, so one pass in order finds every figure it starts from known.
+    for (int target = 0; target < base_unit_count; ++target) {
+        if (!known[target]) {
+            const RouteLink& link = routes_of(static_cast<BaseUnit>(target), constants).from_frequency;
+            out.figure[target] = apply_steps(link.steps, out.figure[static_cast<int>(link.unit)]);
+            known[target] = true;
+        }
+    }
+    return out;
+}
 
 }  // namespace tarnwick
 

@@ -41,8 +41,12 @@ std::optional<Region> region(int number)
 
 std::optional<Region> find_region(std::string_view name)
 {
-    // The lookup reads a NUL-terminated name of at most 99 bytes; a NUL
-    // inside the view ends the name there, as it would for a C caller.
+    // The lookup reads a NUL-terminated name of at most 99 bytes. A NUL
+    // inside the view would end the name early and find the region of its
+    // first part, so such a name finds none.
+    if (name.find('\0') != std::string_view::npos) {
+        return std::nullopt;
+    }
     char query[100];
     const std::size_t length = std::min(name.size(), sizeof query - 1);
     name.copy(query, length);

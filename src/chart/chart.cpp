@@ -106,21 +106,21 @@ int width_of_terminal(int terminal_columns)
 
 }  // namespace
 
+Chart chart_with_mark(const ValueAnswer& answer)
+{
+    return build_chart(ChartMark{answer.query, answer.quantity, answer.frequency_hz, answer.regions});
+}
+
 ChartResult chart_with_mark(const std::optional<std::string>& mark_text)
 {
-    std::optional<ChartMark> mark;
-    if (mark_text) {
-        const ValueParse parse = parse_value(*mark_text);
-        if (!parse.ok) {
-            return {false, {}, parse.error};
-        }
-        const ValueAnswer answer = answer_value(*mark_text, parse.value, Constants::reference);
-        if (!answer.representable) {
-            return {false, {}, out_of_range_text(*mark_text)};
-        }
-        mark = ChartMark{*mark_text, parse.value.quantity, answer.frequency_hz, answer.regions};
+    if (!mark_text) {
+        return {true, build_chart(std::nullopt), {}};
     }
-    return {true, build_chart(mark), {}};
+    QueryAnswer mark = answer_query(*mark_text, Constants::reference);
+    if (!mark.ok) {
+        return {false, {}, std::move(mark.error)};
+    }
+    return {true, chart_with_mark(mark.answer), {}};
 }
 
 int chart_width(const char* columns_setting, int terminal_columns)

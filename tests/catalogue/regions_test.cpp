@@ -59,6 +59,11 @@ TEST(Regions, ByNumberByNameAndByEither)
         {"4x", 0, 0},
         {"nothing", 0, 0},
         {"", 1, 1},  // the empty text is contained in every name
+        // A NUL inside a name finds nothing, where the part before it would
+        // find a region.
+        {std::string("uv\0junk", 7), 0, 0},
+        {std::string("\0Visible Light", 14), 0, 0},
+        {std::string("4\0", 2), 0, 0},
     };
     for (const LookupCase& c : cases) {
         const std::optional<Region> by_name = find_region(c.text);

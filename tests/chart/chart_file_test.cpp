@@ -75,6 +75,8 @@ TEST(ChartFile, AFailureNamesItsReasonAndLeavesNothingBehind)
         EXPECT_EQ(reason, c.posix_reason);
 #endif
     }
+    // A NUL inside the path is refused, not cut there to name "x".
+    EXPECT_EQ(write_chart_file((dir / "x").string() + std::string("\0.svg", 5)), "Invalid argument");
     EXPECT_TRUE(fs::is_directory(dir / "taken.svg"));
     EXPECT_TRUE(fs::is_empty(dir / "taken.svg"));
     EXPECT_EQ(entries_in(dir.path()), 1u);

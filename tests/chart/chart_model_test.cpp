@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "tarnwick/chart.h"
@@ -135,6 +136,33 @@ TEST(ChartModel, AMarkSitsAtItsFrequencyAndHighlightsTheRegionsThatHoldIt)
             EXPECT_EQ(band.highlighted, held) << band.name;
         }
     }
+}
+
+// A mark is a value's answer: typed once, read once, placed at its
+// frequency with its regions; its text, where it cannot be read, gives the
+// library's message and no chart.
+TEST(ChartModel, AMarkIsTheAnswerToItsValue)
+{
+    const QueryAnswer answer = answer_query("500nm", Constants::reference);
+    ASSERT_TRUE(answer.ok);
+    const Chart chart = chart_with_mark(answer.answer);
+    ASSERT_TRUE(chart.marker.has_value());
+    EXPECT_EQ(chart.marker->mark.label, "500nm");
+    EXPECT_EQ(chart.marker->mark.quantity, Quantity::wavelength);
+    EXPECT_EQ(chart.marker->mark.frequency_hz, 3.0e8 / 500e-9);
+    EXPECT_EQ(chart.marker->mark.regions, std::vector<int>{3});
+    EXPECT_TRUE(chart.bands[3].highlighted);
+
+    const ChartResult from_text = chart_with_mark(std::optional<std::string>("500nm"));
+    ASSERT_TRUE(from_text.ok);
+    ASSERT_TRUE(from_text.chart.marker.has_value());
+    EXPECT_EQ(from_text.chart.marker->position, chart.marker->position);
+    const ChartResult unmarked = chart_with_mark(std::nullopt);
+    ASSERT_TRUE(unmarked.ok);
+    EXPECT_FALSE(unmarked.chart.marker.has_value());
+    const ChartResult unread = chart_with_mark(std::optional<std::string>("500 furlongs"));
+    EXPECT_FALSE(unread.ok);
+    EXPECT_EQ(unread.error, answer_query("500 furlongs", Constants::reference).error);
 }
 
 TEST(ChartModel, TheTerminalWidthComesFromColumnsWithinBounds)

@@ -29,8 +29,9 @@ TEST(ReportTexts, TheFileIsWrittenWithAStatusAndNothingPrinted)
     testing::TempDir dir;
     const std::string written = (dir / "radio waves.txt").string();
     const std::string missing = (dir / "missing" / "x.txt").string();
+    const std::string cut = (dir / "x").string();
     struct FileCase {
-        const char* region_name;
+        std::string region_name;
         std::string path;
         ReportStatus::Kind kind;
         int error_number;
@@ -39,6 +40,9 @@ TEST(ReportTexts, TheFileIsWrittenWithAStatusAndNothingPrinted)
         {"radio", written, ReportStatus::written, 0},
         {"nothing", (dir / "none.txt").string(), ReportStatus::no_such_region, 0},
         {"uv", missing, ReportStatus::io_error, ENOENT},
+        // A NUL inside the path or the name: refused, and not cut there.
+        {"uv", cut + std::string("\0.txt", 5), ReportStatus::io_error, EINVAL},
+        {std::string("uv\0junk", 7), (dir / "nul name.txt").string(), ReportStatus::no_such_region, 0},
     };
     for (const FileCase& c : cases) {
         ReportStatus status{};
@@ -52,6 +56,8 @@ TEST(ReportTexts, TheFileIsWrittenWithAStatusAndNothingPrinted)
     // The path is used as given: its blank stays a blank.
     EXPECT_EQ(testing::read_text_file(written), golden(region_report_name(0)));
     EXPECT_FALSE(std::filesystem::exists(dir / "none.txt"));
+    EXPECT_FALSE(std::filesystem::exists(cut));
+    EXPECT_FALSE(std::filesystem::exists(dir / "nul name.txt"));
 }
 
 }  // namespace

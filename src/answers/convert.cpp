@@ -1,10 +1,9 @@
-// convert and the regions of a value for many values at once. Each
-// conversion is laid out once as a list of single operations (the same
-// operations, in the same order, as convert performs on one value) and run
-// over blocks of values one operation at a time: every pass is a plain loop
-// that the compiler vectorizes, and each value gets the same bits as
-// convert would give it.
-#include <cmath>
+// Numbers from one unit to another, for one value or many. A conversion is
+// laid out once as its list of single operations (the route of
+// catalogue/physics.h) and run over the values: one value goes through the
+// operations in turn; many go in blocks, one operation at a time, each
+// pass a plain loop that the compiler vectorizes, and every value gets the
+// same bits as it would alone.
 #include <cstddef>
 #include <limits>
 
@@ -16,95 +15,43 @@ namespace tarnwick {
 
 namespace {
 
+constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
+
+// The longest route: two scalings and five operations (joules to
+// electronvolts to a frequency, a wavelength and a wavenumber).
+constexpr int longest_plan = 8;
+
 struct Plan {
-    ConversionStep steps[12];
+    ConversionStep steps[longest_plan];
     int count = 0;
     bool valid = true;
-
-    void add_step(ConversionStep step) { steps[count++] = step; }
-    void add(const ConversionSteps& list)
-    {
-        for (int i = 0; i < list.count; ++i) {
-            add_step(list.steps[i]);
-        }
-    }
-    // As convert's scaling: a multiplication by an exact power, or a
-    // division by one for a negative exponent; nothing for 10^0.
-    void scale(int exponent)
-    {
-        if (exponent > 0) {
-            add_step({ConversionStep::times, powers_of_ten[exponent]});
-        } else if (exponent < 0) {
-            add_step({ConversionStep::divided_by, powers_of_ten[-exponent]});
-        }
-    }
 };
 
 Plan plan_of(const Unit& from, const Unit& to, Constants constants)
 {
     Plan plan;
-    if (from.exponent < -24 || from.exponent > 24 || to.exponent < -24 || to.exponent > 24) {
-        plan.valid = false;
-        return plan;
-    }
-    const PhysicsSteps& physics = physics_steps_of(constants);
-    plan.scale(from.exponent);
-    if (from.quantity != to.quantity || from.in_joules != to.in_joules) {
-        switch (from.quantity) {
-        case Quantity::frequency:
-            break;
-        case Quantity::wavelength:
-            plan.add(physics.frequency_of_wavelength);
-            break;
-        case Quantity::wavenumber:
-            plan.add_step({ConversionStep::into, 0.01});
-            plan.add(physics.frequency_of_wavelength);
-            break;
-        case Quantity::energy:
-            if (from.in_joules) {
-                plan.add(physics.energy_ev_of_energy_j);
-            }
-            plan.add(physics.frequency_of_energy_ev);
-            break;
-        }
-        switch (to.quantity) {
-        case Quantity::frequency:
-            break;
-        case Quantity::wavelength:
-            plan.add(physics.wavelength_of_frequency);
-            break;
-        case Quantity::wavenumber:
-            plan.add(physics.wavelength_of_frequency);
-            plan.add_step({ConversionStep::into, 0.01});
-            break;
-        case Quantity::energy:
-            plan.add(to.in_joules ? physics.energy_j_of_frequency : physics.energy_ev_of_frequency);
-            break;
-        }
-    }
-    plan.scale(-to.exponent);
+    plan.valid = for_each_conversion_step(from, to, constants,
+                                          [&plan](ConversionStep step) { plan.steps[plan.count++] = step; });
     return plan;
 }
-
-constexpr std::size_t block = 1024;
-
-// Where the loader can choose (GCC on x86-64 Linux), a second copy for AVX2
-// processors, which take four values per operation instead of two. Each
-// operation stays one IEEE operation on each value, so the bits are the same.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
-#define TARNWICK_VECTOR_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
-#else
-#define TARNWICK_VECTOR_CLONES
-#endif
 
 // Every step multiplies or divides by a positive finite number, so NaN stays
 // NaN, a sign stays, and zero and infinity only turn into each other: the
 // figure is positive and finite only where the value was. A select, not a
 // branch, so that the loop vectorizes.
-inline double checked(double figure)
-{
-    return positive_finite(figure) ? figure : std::numeric_limits<double>::quiet_NaN();
-}
+inline double checked(double figure) { return positive_finite(figure) ? figure : not_a_number; }
+
+constexpr std::size_t block = 1024;
+
+// Where the loader can choose (GCC on x86-64 Linux), copies of the loop for
+// AVX-512 and AVX2 processors beside the default one, which take eight or
+// four values per operation instead of two. Each operation stays one IEEE
+// operation on each value, so the bits are the same.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+#define TARNWICK_VECTOR_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
+#else
+#define TARNWICK_VECTOR_CLONES
+#endif
 
 // One step over a block; the last one also puts NaN where the figure is not
 // positive and finite, while the figure is still in a register.
@@ -137,7 +84,7 @@ void run_plan(const Plan& plan, const double* values, std::size_t count, double*
 {
     if (!plan.valid) {
         for (std::size_t i = 0; i < count; ++i) {
-            out[i] = std::numeric_limits<double>::quiet_NaN();
+            out[i] = not_a_number;
         }
         return;
     }
@@ -160,7 +107,46 @@ void run_plan(const Plan& plan, const double* values, std::size_t count, double*
     }
 }
 
+// One link of the route of `unit` under each set of constants, chosen by a
+// branch: the compiler sees both constant lists, and a caller pays neither
+// a loop nor a load of the list.
+template <BaseUnit unit, RouteLink BaseUnitRoutes::*link>
+double along(double value, Constants constants)
+{
+    constexpr int row = static_cast<int>(unit);
+    return constants == Constants::exact ? apply_steps((physics_detail::exact_routes[row].*link).steps, value)
+                                         : apply_steps((physics_detail::reference_routes[row].*link).steps, value);
+}
+
 }  // namespace
+
+double wavelength_of_frequency(double frequency_hz, Constants constants)
+{
+    return along<BaseUnit::metre, &BaseUnitRoutes::from_frequency>(frequency_hz, constants);
+}
+
+double frequency_of_wavelength(double wavelength_m, Constants constants)
+{
+    return along<BaseUnit::metre, &BaseUnitRoutes::toward_frequency>(wavelength_m, constants);
+}
+
+double energy_ev_of_frequency(double frequency_hz, Constants constants)
+{
+    return along<BaseUnit::electronvolt, &BaseUnitRoutes::from_frequency>(frequency_hz, constants);
+}
+
+double frequency_of_energy_ev(double energy_ev, Constants constants)
+{
+    return along<BaseUnit::electronvolt, &BaseUnitRoutes::toward_frequency>(energy_ev, constants);
+}
+
+double convert(double value, const Unit& from, const Unit& to, Constants constants)
+{
+    // The plan of one value, each step applied as the route names it.
+    const bool valid = for_each_conversion_step(from, to, constants,
+                                                [&value](ConversionStep step) { value = apply_step(step, value); });
+    return valid ? checked(value) : not_a_number;
+}
 
 void convert_values(const double* values, std::size_t count, const Unit& from, const Unit& to,
                     Constants constants, double* out)

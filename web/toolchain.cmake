@@ -1,0 +1,14 @@
+# What the library's own targets (src/) need to build for the page: fmt and
+# fast_float, headers alone, from the machine's /usr/include, of which only
+# their folders are put on the include path; and code small rather than
+# fast, since the page's weight is what its visitors wait for.
+set(tarnwick_third_party ${PROJECT_BINARY_DIR}/third_party)
+file(MAKE_DIRECTORY ${tarnwick_third_party})
+foreach(library fmt fast_float)
+    if(NOT EXISTS /usr/include/${library})
+        message(FATAL_ERROR "/usr/include/${library} is missing: install libfmt-dev and libfast-float-dev")
+    endif()
+    file(CREATE_LINK /usr/include/${library} ${tarnwick_third_party}/${library} SYMBOLIC)
+endforeach()
+include_directories(SYSTEM ${tarnwick_third_party})
+add_compile_options(-Os)

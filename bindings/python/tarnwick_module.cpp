@@ -519,15 +519,11 @@ struct Value {
 
 Value value_of_text(const std::string& text, bool exact)
 {
-    const tarnwick::ValueParse parse = tarnwick::parse_value(text);
-    if (!parse.ok) {
-        throw ValueParseFailure(parse.error);
+    tarnwick::QueryAnswer query = tarnwick::answer_query(text, constants_of(exact));
+    if (!query.ok) {
+        throw ValueParseFailure(query.error);
     }
-    tarnwick::ValueAnswer answer = tarnwick::answer_value(text, parse.value, constants_of(exact));
-    if (!answer.representable) {
-        throw ValueParseFailure(tarnwick::out_of_range_text(text));
-    }
-    return Value{std::move(answer)};
+    return Value{std::move(query.answer)};
 }
 
 // One value given as a text with its unit, a number and a unit, or a scalar

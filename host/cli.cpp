@@ -201,7 +201,7 @@ int answer_a_value(const Invocation& invocation)
 
 int export_report(const Invocation& /*invocation*/)
 {
-    return export_full_report(stdin, stdout) == ReportOutcome::written ? exit_success : exit_failure;
+    return export_full_report(stdin, stdout).kind == ReportOutcome::written ? exit_success : exit_failure;
 }
 
 int guide(const Invocation& invocation) { return run_guide(invocation.program_name); }
@@ -611,13 +611,12 @@ int write_report(const std::string& program_name, const std::string& region_name
 {
     const WideString wide_name = utf8_to_wide(region_name);
     const WideString wide_path = utf8_to_wide(output_path);
-    errno = 0;
     const ReportOutcome outcome = run_report_entry(wide_name.c_str(), wide_path.c_str());
-    const int reason = errno;
-    if (outcome == ReportOutcome::written) {
+    const int reason = outcome.error_number;
+    if (outcome.kind == ReportOutcome::written) {
         return exit_success;
     }
-    if ((outcome == ReportOutcome::open_failed || outcome == ReportOutcome::write_failed) && reason != 0) {
+    if ((outcome.kind == ReportOutcome::open_failed || outcome.kind == ReportOutcome::write_failed) && reason != 0) {
         report_error(program_name, "cannot write '" + report_path_for(output_path) + "': " + std::strerror(reason));
     }
     return exit_failure;

@@ -184,7 +184,7 @@ py::array_t<bool> holds(const py::handle& x, const std::string& unit_symbol, boo
     const tarnwick::Unit unit = unit_or_raise(unit_symbol);
     const Values values = values_of(x);
     std::vector<py::ssize_t> shape = shape_of(values.array);
-    shape.push_back(tarnwick::region_count);
+    shape.push_back(tarnwick::NUM_REGIONS);
     py::array_t<bool> out(shape);
     const double* in = values.array.data();
     bool* result = out.mutable_data();
@@ -203,17 +203,18 @@ void write_report(const std::string& region_name, const py::object& path)
     const std::string bytes = encoded.cast<std::string>();
     refuse_nul(region_name);
     refuse_nul(bytes);
-    tarnwick::ReportStatus status{};
+    tarnwick::ReportOutcome status{};
     {
         py::gil_scoped_release unlocked;
         status = tarnwick::write_region_report_file(region_name, bytes);
     }
     switch (status.kind) {
-    case tarnwick::ReportStatus::written:
+    case tarnwick::ReportOutcome::written:
         return;
-    case tarnwick::ReportStatus::no_such_region:
+    case tarnwick::ReportOutcome::no_such_region:
         raise_no_region(region_name);
-    case tarnwick::ReportStatus::io_error:
+    case tarnwick::ReportOutcome::open_failed:
+    case tarnwick::ReportOutcome::write_failed:
         break;
     }
     // OSError(errno, strerror, filename): Python picks the subclass

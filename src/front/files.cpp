@@ -8,7 +8,7 @@
 #include "platform/report_output.h"
 #include "reports/region_report.h"
 #include "tarnwick/chart.h"
-#include "tarnwick/console.h"
+#include "tarnwick/text.h"
 #include "tarnwick/reports.h"
 
 namespace tarnwick {
@@ -38,16 +38,16 @@ const char* narrow_path_of(const std::string& path, [[maybe_unused]] NarrowCopy&
 
 }  // namespace
 
-ReportStatus write_region_report_file(std::string_view region_name, const std::string& path)
+ReportOutcome write_region_report_file(std::string_view region_name, const std::string& path)
 {
     const std::optional<Region> region = find_region(region_name);
     if (!region) {
-        return {ReportStatus::no_such_region, 0};
+        return {ReportOutcome::no_such_region, 0};
     }
     NarrowCopy copy;
     const char* const narrow_path = narrow_path_of(path, copy);
     if (narrow_path == nullptr) {
-        return {ReportStatus::io_error, errno};
+        return {ReportOutcome::open_failed, errno};
     }
     return write_region_report_file(region->number - 1, narrow_path);
 }

@@ -133,7 +133,7 @@ ReportOutcome write_region_report(char* path, int index)
 {
     if (index < 0 || index >= NUM_REGIONS) {
         std::puts("Invalid region index.");
-        return ReportOutcome::invalid_index;
+        return {ReportOutcome::no_such_region, 0};
     }
     char empty_path[] = "";
     if (path == nullptr) {
@@ -142,19 +142,21 @@ ReportOutcome write_region_report(char* path, int index)
     rewrite_report_path(path);
     ReportOutput output;
     if (!open_report_output(output, path)) {
+        const int reason = errno;
         print_result_line(stdout, "Error: Could not create file '", path, "'\n");
-        return ReportOutcome::open_failed;
+        return {ReportOutcome::open_failed, reason};
     }
     {
         TextBuffer body(output.file);
         write_report_body(body, index);
     }
     if (!finish_report_output(output)) {
+        const int reason = errno;
         print_result_line(stdout, "Error: Could not write file '", path, "'\n");
-        return ReportOutcome::write_failed;
+        return {ReportOutcome::write_failed, reason};
     }
     print_result_line(stdout, "Report successfully created: ", path, "\n");
-    return ReportOutcome::written;
+    return {ReportOutcome::written, 0};
 }
 
 std::string region_report_text(const Region& region)
@@ -174,20 +176,20 @@ std::string report_path_for(std::string_view path)
     return rewritten;
 }
 
-ReportStatus write_region_report_file(int index, const char* path)
+ReportOutcome write_region_report_file(int index, const char* path)
 {
     ReportOutput output;
     if (!open_report_output(output, path)) {
-        return {ReportStatus::io_error, errno};
+        return {ReportOutcome::open_failed, errno};
     }
     {
         TextBuffer body(output.file);
         write_report_body(body, index);
     }
     if (!finish_report_output(output)) {
-        return {ReportStatus::io_error, errno};
+        return {ReportOutcome::write_failed, errno};
     }
-    return {ReportStatus::written, 0};
+    return {ReportOutcome::written, 0};
 }
 
 }  // namespace tarnwick

@@ -12,7 +12,7 @@
 
 #include "console.h"
 #include "files.h"
-#include "reports/full_report.h"
+#include "standard_streams.h"
 #include "tarnwick/veldorant.h"
 
 namespace tarnwick {

@@ -4,8 +4,6 @@
 #define TARNWICK_HOST_CLI_H
 
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 namespace tarnwick::host {
@@ -20,27 +18,6 @@ enum ExitStatus {
 // Standard output is flushed and checked before it returns: a write error
 // on it is reported on standard error and gives exit_failure.
 int run(const std::vector<std::string>& arguments);
-
-// One command line as understood: the option that runs (its operands) and
-// the modifiers given with it, each with its own operands.
-struct Invocation {
-    std::string program_name;
-    std::vector<std::string> operands;
-    std::vector<std::pair<std::string_view, std::vector<std::string>>> modifiers;  // in the order typed
-
-    bool has(std::string_view modifier) const;
-    // The operands of every use of a modifier, in order (a modifier may be
-    // given more than once).
-    std::vector<std::vector<std::string>> uses(std::string_view modifier) const;
-};
-
-// Prints "<program>: <message>" on standard error, after whatever standard
-// output holds, with control characters of the message escaped so that
-// nothing typed can add a line or drive the terminal.
-void report_error(const std::string& program_name, std::string_view message);
-
-// report_error, then the hint to --help; returns exit_usage.
-int usage_error(const std::string& program_name, const std::string& message);
 
 // The program name as printed: the invoked path without its directories
 // (and on Windows without its .exe).

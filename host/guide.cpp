@@ -7,13 +7,11 @@
 #include <string_view>
 #include <system_error>
 
-#if !defined(_WIN32)
-#include <sys/ioctl.h>
-#include <unistd.h>
-#endif
-
 #include "cli.h"
+#include "line_text.h"
+#include "streams.h"
 #include "tarnwick/spectrum.h"
+#include "terminal.h"
 
 namespace tarnwick::host {
 
@@ -55,7 +53,7 @@ void print_menu()
 // Longer answers are cut here; the rest of their line is still consumed.
 constexpr std::size_t longest_answer = 1024;
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool is_blank_or_cr(char c) { return is_blank(c) || c == '\r'; }
 
 // Reads one whole line of standard input, without its line end and the
 // blanks around it. False at the end of input before any character.
@@ -72,11 +70,11 @@ bool read_answer(std::string& answer)
         }
     }
     std::size_t first = 0;
-    while (first < answer.size() && is_blank(answer[first])) {
+    while (first < answer.size() && is_blank_or_cr(answer[first])) {
         ++first;
     }
     std::size_t end = answer.size();
-    while (end > first && is_blank(answer[end - 1])) {
+    while (end > first && is_blank_or_cr(answer[end - 1])) {
         --end;
     }
     answer = answer.substr(first, end - first);
@@ -107,22 +105,18 @@ int choice_of(const std::string& answer)
     return choice;
 }
 
-// Rows of the terminal that standard output is, or 0 when it is none (a
-// pipe or a file) or standard input is none: then the guide never waits.
-int terminal_rows(int& columns)
-{
+// The window of the terminal that standard output is, or {0, 0} when it is
+// none (a pipe or a file) or standard input is none: then the guide never
+// waits.
 #if !defined(_WIN32)
-    winsize size{};
-    if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1 && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) {
-        columns = size.ws_col;
-        return size.ws_row;
+TerminalSize guide_window()
+{
+    if (is_terminal(stdin) && is_terminal(stdout)) {
+        return terminal_size();
     }
-#endif
-    columns = 0;
-    return 0;
+    return {};
 }
 
-#if !defined(_WIN32)
 // Rows that text takes on a terminal `columns` wide.
 int rows_of(const std::string& text, int columns)
 {
@@ -149,10 +143,9 @@ int rows_of(const std::string& text, int columns)
 // of sight.
 void show_screen(const std::function<void(std::FILE*)>& screen)
 {
-    int columns = 0;
-    const int rows = terminal_rows(columns);
 #if !defined(_WIN32)
-    if (rows > 0) {
+    const TerminalSize window = guide_window();
+    if (window.rows > 0) {
         std::FILE* const collected = std::tmpfile();
         if (collected != nullptr) {
             screen(collected);
@@ -164,7 +157,7 @@ void show_screen(const std::function<void(std::FILE*)>& screen)
             }
             std::fclose(collected);
             std::fwrite(text.data(), 1, text.size(), stdout);
-            if (rows_of(text, columns) > rows) {
+            if (rows_of(text, window.columns) > window.rows) {
                 std::printf("Press Enter to return to the menu: ");
                 std::fflush(stdout);
                 std::string ignored;
@@ -174,7 +167,6 @@ void show_screen(const std::function<void(std::FILE*)>& screen)
         }
     }
 #endif
-    static_cast<void>(rows);
     screen(stdout);
 }
 
@@ -190,11 +182,7 @@ void show_one_region()
 // A screen's reads leave the rest of their answer's line unread ("nm" after
 // "500"): a person meant the whole line as the answer, so it goes, and the
 // menu reads the next line.
-void end_answer_line()
-{
-    for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) {
-    }
-}
+void end_answer_line() { discard_rest_of_line(stdin); }
 
 void write_one_report(const std::string& program_name)
 {

@@ -2,57 +2,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "cli.h"
+#include "streams.h"
 #include "tarnwick/chart.h"
-
-#if defined(_WIN32)
-#include <io.h>
-#include <windows.h>
-#else
-#include <sys/ioctl.h>
-#include <unistd.h>
-#endif
+#include "terminal.h"
 
 namespace tarnwick::host {
-
-namespace {
-
-bool standard_output_is_terminal()
-{
-#if defined(_WIN32)
-    if (!_isatty(_fileno(stdout))) {
-        return false;
-    }
-    // The console shows ANSI colours only once asked to.
-    const HANDLE console = GetStdHandle(STD_OUTPUT_HANDLE);
-    DWORD mode = 0;
-    return GetConsoleMode(console, &mode) &&
-           SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
-#else
-    return ::isatty(STDOUT_FILENO) != 0;
-#endif
-}
-
-}  // namespace
-
-int terminal_columns()
-{
-#if defined(_WIN32)
-    CONSOLE_SCREEN_BUFFER_INFO info{};
-    if (GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info) == 0) {
-        return 0;
-    }
-    return info.srWindow.Right - info.srWindow.Left + 1;
-#else
-    winsize size{};
-    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) {
-        return 0;
-    }
-    return size.ws_col;
-#endif
-}
 
 bool chart_in_colour(bool output_is_terminal, const char* no_color_setting)
 {
@@ -70,15 +26,15 @@ int run_chart(const std::string& program_name, const std::optional<std::string>&
     if (svg_path) {
         const int reason = write_chart_svg(result.chart, *svg_path);
         if (reason != 0) {
-            report_error(program_name, "cannot write '" + *svg_path + "': " + std::strerror(reason));
+            report_cannot_write(program_name, *svg_path, reason);
             return exit_failure;
         }
         return exit_success;
     }
     // NO_COLOR first: asking a Windows console for colours changes its mode.
     const char* const no_color = std::getenv("NO_COLOR");
-    const bool colour = chart_in_colour(true, no_color) && chart_in_colour(standard_output_is_terminal(), no_color);
-    const int columns = chart_width(std::getenv("COLUMNS"), terminal_columns());
+    const bool colour = chart_in_colour(true, no_color) && chart_in_colour(standard_output_takes_colours(), no_color);
+    const int columns = chart_width(std::getenv("COLUMNS"), terminal_size().columns);
     std::fputs(render_chart_text(result.chart, columns, colour).c_str(), stdout);
     return exit_success;
 }

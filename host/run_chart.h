@@ -18,9 +18,6 @@ int run_chart(const std::string& program_name, const std::optional<std::string>&
 // Colour only on a terminal, and only when NO_COLOR is unset or empty.
 bool chart_in_colour(bool output_is_terminal, const char* no_color_setting);
 
-// The width of the terminal that standard output is, or 0 when it is none.
-int terminal_columns();
-
 }  // namespace tarnwick::host
 
 #endif

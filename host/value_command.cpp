@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "cli.h"
+#include "line_text.h"
+#include "streams.h"
 
 namespace tarnwick::host {
 
@@ -17,18 +19,13 @@ enum class Answered { in_a_region, in_no_region, unreadable };
 // Answers one value into out; the reason it could not be answered into error.
 Answered answer_into(std::string& out, std::string& error, const std::string& query, const ValueOptions& options)
 {
-    const ValueParse parse = parse_value(query);
-    if (!parse.ok) {
-        error = parse.error;
-        return Answered::unreadable;
-    }
-    const ValueAnswer answer = answer_value(query, parse.value, options.constants);
-    if (!answer.representable) {
-        error = out_of_range_text(query);
+    const QueryAnswer read = answer_query(query, options.constants);
+    if (!read.ok) {
+        error = read.error;
         return Answered::unreadable;
     }
     if (options.to_unit) {
-        const double figure = answer_in_unit(answer, *parse_unit(*options.to_unit));
+        const double figure = answer_in_unit(read.answer, *options.to_unit);
         if (!std::isfinite(figure)) {
             error = out_of_range_text(query);
             return Answered::unreadable;
@@ -37,11 +34,9 @@ Answered answer_into(std::string& out, std::string& error, const std::string& qu
         out += '\n';
         return Answered::in_a_region;
     }
-    out += options.json ? value_answer_json(answer) : value_answer_text(answer);
-    return answer.regions.empty() ? Answered::in_no_region : Answered::in_a_region;
+    out += options.json ? value_answer_json(read.answer) : value_answer_text(read.answer);
+    return read.answer.regions.empty() ? Answered::in_no_region : Answered::in_a_region;
 }
-
-bool is_blank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
 }  // namespace
 

@@ -13,7 +13,7 @@ namespace tarnwick::host {
 struct ValueOptions {
     bool json = false;
     Constants constants = Constants::reference;
-    std::optional<std::string> to_unit;  // a unit that parse_unit accepts
+    std::optional<Unit> to_unit;  // --to: only the figure in this unit
 };
 
 // Exit status: 0 when a region holds the value (always, with --to), 1 when

@@ -1,5 +1,5 @@
 // A value typed with its unit: the parser, the figures in every quantity
-// under both sets of constants, the regions that hold it, and --value.
+// under both sets of constants, and the regions that hold it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,20 +7,13 @@
 
 #include <charconv>
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
-#include "cli.h"
 #include "console.h"
 #include "tarnwick/value.h"
-#include "runs.h"
 #include "catalogue/catalogue.h"
-#include "texts.h"
-#if !defined(_WIN32)
-#include "python_reader.h"
-#endif
 
 namespace tarnwick {
 namespace {
@@ -402,191 +395,6 @@ TEST(AnswerQuery, TheAnswerOrTheLibrarysMessage)
         EXPECT_EQ(failed.error, c.error);
     }
 }
-
-using testing::HostRun;
-using testing::run_host;
-
-TEST(ValueOption, TheAnswerForAPerson)
-{
-    // 500 nm: 3e8 / 5e-7 = 6e14 Hz; 6e14 * 6.62607e-34 = 3.9756e-19 J, which
-    // is 2.4816 eV; 0.01 / 5e-7 = 20000 per cm.
-    const HostRun run = run_host({"tarnwick", "--value", "500nm"});
-    EXPECT_EQ(run.status, host::exit_success);
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out,
-              "Value:          500nm, a wavelength\n"
-              "Wavelength:     500.0 nm (5.000e-07 m)\n"
-              "Frequency:      600.0 THz (6.000e+14 Hz)\n"
-              "Photon energy:  2.482 eV (3.976e-19 J)\n"
-              "Wavenumber:     20000 cm-1\n"
-              "Constants:      the guide's reference values: c = 3.0e8 m/s, h = 6.62607e-34 J*s, e = 1.602e-19 C\n"
-              "Region 4:       Visible Light\n");
-
-    const HostRun three = run_host({"tarnwick", "--value", "1", "mm", "--exact"});
-    EXPECT_EQ(three.status, host::exit_success);
-    EXPECT_NE(three.out.find("Wavelength:     1.000 mm (1.000e-03 m)\n"), std::string::npos);
-    EXPECT_NE(three.out.find("Frequency:      299.8 GHz (2.998e+11 Hz)\n"), std::string::npos);
-    EXPECT_NE(three.out.find("Constants:      exact SI values: c = 299792458 m/s, h = 6.62607015e-34 J*s, "
-                             "e = 1.602176634e-19 C\n"),
-              std::string::npos);
-    // 2.998e11 Hz: below Infrared's 3e11.
-    EXPECT_NE(three.out.find("\nRegion 2:       Microwaves\nRegion 10:      TeraHertz (THz) Radiation\n"),
-              std::string::npos);
-
-    const HostRun none = run_host({"tarnwick", "--value", "1e45", "Hz"});
-    EXPECT_EQ(none.status, host::exit_failure);
-    EXPECT_NE(none.out.find("Frequency:      1.000e+45 Hz\n"), std::string::npos);
-    EXPECT_NE(none.out.find("\nRegion:         none; no region's frequency range holds it\n"), std::string::npos);
-}
-
-TEST(ValueOption, ExitStatusAndTheFormsOfTheCommandLine)
-{
-    struct StatusCase {
-        std::vector<std::string> arguments;
-        int status;
-    };
-    const StatusCase cases[] = {
-        {{"--value", "500nm"}, 0},
-        {{"--value", "500", "nm"}, 0},
-        {{"--value", "500 nm"}, 0},
-        {{"--value=500nm"}, 0},
-        {{"--value=500", "nm"}, 0},
-        {{"--json", "--value", "500nm"}, 0},
-        {{"--value", "500nm", "--json", "--exact"}, 0},
-        {{"--exact", "--value=2.4", "GHz"}, 0},
-        {{"--value", "1e45", "Hz"}, 1},
-        {{"--value", "400", "km", "--json"}, 1},
-        {{"--value", "500"}, 2},
-        {{"--value", "500", "furlongs"}, 2},
-        {{"--value", "-5", "Hz"}, 2},
-        {{"--value", "1e-310", "m"}, 2},
-    };
-    for (const StatusCase& c : cases) {
-        std::vector<std::string> arguments{"tarnwick"};
-        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-        const HostRun run = run_host(arguments);
-        EXPECT_EQ(run.status, c.status) << arguments[1] << " " << arguments.back();
-        EXPECT_EQ(run.out.empty(), c.status == 2) << arguments[1] << " " << arguments.back();
-    }
-    // A value that cannot be read: one line, naming the fault and the units.
-    const HostRun bad = run_host({"tarnwick", "--value", "500"});
-    EXPECT_EQ(bad.err, "tarnwick: '500': no unit; " + std::string(accepted_units_text()) + "\n");
-}
-
-TEST(ValueOption, CommandLineErrors)
-{
-    const std::string try_help = testing::concat(testing::try_help, "\n");
-    struct UsageCase {
-        std::vector<std::string> arguments;
-        std::string err;
-    };
-    const UsageCase cases[] = {
-        {{"--value"}, "tarnwick: option '--value' needs a value and its unit\n"},
-        {{"--json"}, "tarnwick: option '--json' needs --value, --catalogue or --details\n"},
-        {{"--exact", "Visible Light"}, "tarnwick: option '--exact' needs --value\n"},
-        {{"--catalogue", "--exact"}, "tarnwick: option '--exact' does not go with '--catalogue'\n"},
-        {{"--overview", "--json"}, "tarnwick: option '--json' does not go with '--overview'\n"},
-        {{"--value", "500nm", "--catalogue"}, "tarnwick: option '--value' takes no other arguments\n"},
-        {{"--value", "500", "nm", "x"}, "tarnwick: option '--value' takes no other arguments\n"},
-        {{"--json=yes", "--value", "500nm"}, "tarnwick: option '--json' takes no value\n"},
-        // --svg implies --chart; --mark does not, and neither goes with a report.
-        {{"--mark", "500nm"}, "tarnwick: option '--mark' needs --chart\n"},
-        {{"Visible", "--svg", "x.svg"}, "tarnwick: option '--svg' takes no other arguments\n"},
-        {{"--svg", "x.svg", "--json"}, "tarnwick: option '--json' does not go with '--chart'\n"},
-        {{"--value", "500nm", "--svg", "x.svg"}, "tarnwick: option '--svg' does not go with '--value'\n"},
-    };
-    for (const UsageCase& c : cases) {
-        std::vector<std::string> arguments{"tarnwick"};
-        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-        const HostRun run = run_host(arguments);
-        EXPECT_EQ(run.status, host::exit_usage) << c.err;
-        EXPECT_EQ(run.out, "") << c.err;
-        EXPECT_EQ(run.err, c.err + try_help);
-    }
-}
-
-#if !defined(_WIN32)
-// A reader of the JSON: each member's key, then its value (numbers in
-// Python's exact hexadecimal form); regions as "number name".
-constexpr char answer_reader[] = R"(import json, sys
-with open(sys.argv[1], encoding="utf-8") as f:
-    text = f.read()
-assert text.endswith("}\n") and text.count("\n") == 1, "one object on one line"
-answer = json.loads(text)
-for key, value in answer.items():
-    if key == "regions":
-        print(key, ";".join("%d %s" % (r["number"], r["name"]) for r in value))
-    elif isinstance(value, float) or isinstance(value, int):
-        print(key, float(value).hex())
-    else:
-        print(key, value)
-)";
-
-double from_hex(const std::string& text)
-{
-    // Python writes 0x1.2p-3; from_chars takes it without the 0x.
-    const std::string digits = text.substr(0, 2) == "0x" ? text.substr(2) : text;
-    double value = 0.0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::hex);
-    return value;
-}
-
-TEST(ValueOption, JsonReadsBackWithEveryFigureExact)
-{
-    const char* const queries[][3] = {
-        {"500nm", nullptr, nullptr}, {"13.6 eV", nullptr, nullptr}, {"2.4", "GHz", "--exact"},
-        {"1e45", "Hz", nullptr},     {"5000", "\u00c5", nullptr},   {"1.5e-3", "\u00b5m", nullptr},
-    };
-    for (const auto& query : queries) {
-        std::vector<std::string> arguments{"tarnwick", "--value", query[0], "--json"};
-        std::string typed = query[0];
-        if (query[1] != nullptr) {
-            arguments.insert(arguments.begin() + 3, query[1]);
-            typed += ' ';
-            typed += query[1];
-        }
-        if (query[2] != nullptr) {
-            arguments.push_back(query[2]);
-        }
-        const Constants constants = query[2] != nullptr ? Constants::exact : Constants::reference;
-        const ValueAnswer expected = answer(typed, constants);
-        const HostRun run = run_host(arguments);
-        const testing::PythonRun read = testing::run_python(answer_reader, run.out);
-        ASSERT_EQ(read.status, 0) << typed << ": " << read.err << run.out;
-
-        std::istringstream lines(read.out);
-        std::vector<std::pair<std::string, std::string>> members;
-        for (std::string line; std::getline(lines, line);) {
-            const std::size_t blank = line.find(' ');
-            members.emplace_back(line.substr(0, blank), blank == std::string::npos ? "" : line.substr(blank + 1));
-        }
-        ASSERT_EQ(members.size(), 9u) << read.out;
-        const std::string keys[] = {"query",    "quantity", "constants",         "wavelength_m", "frequency_hz",
-                                    "energy_ev", "energy_j", "wavenumber_per_cm", "regions"};
-        for (std::size_t i = 0; i < members.size(); ++i) {
-            EXPECT_EQ(members[i].first, keys[i]) << typed;
-        }
-        EXPECT_EQ(members[0].second, typed);
-        EXPECT_EQ(members[1].second, quantity_name(expected.quantity));
-        EXPECT_EQ(members[2].second, query[2] != nullptr ? "exact" : "reference");
-        EXPECT_EQ(from_hex(members[3].second), expected.wavelength_m) << typed;
-        EXPECT_EQ(from_hex(members[4].second), expected.frequency_hz) << typed;
-        EXPECT_EQ(from_hex(members[5].second), expected.energy_ev) << typed;
-        EXPECT_EQ(from_hex(members[6].second), expected.energy_j) << typed;
-        EXPECT_EQ(from_hex(members[7].second), expected.wavenumber_per_cm) << typed;
-        std::string regions;
-        for (const int index : expected.regions) {
-            if (!regions.empty()) {
-                regions += ';';
-            }
-            regions += std::to_string(index + 1);
-            regions += ' ';
-            regions += em_regions[index].name;
-        }
-        EXPECT_EQ(members[8].second, regions) << typed;
-    }
-}
-#endif
 
 }  // namespace
 }  // namespace tarnwick

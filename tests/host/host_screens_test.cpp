@@ -66,15 +66,6 @@ TEST(HostScreens, DetailsTakeARegionNumberOrAName)
     }
 }
 
-TEST(HostScreens, DetailsWithoutAValueIsAUsageError)
-{
-    const HostRun run = run_host({"tarnwick", "--details"});
-    EXPECT_EQ(run.status, host::exit_usage);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err,
-              testing::concat("tarnwick: option '--details' needs a region number or name\n", testing::try_help, "\n"));
-}
-
 // The host adds nothing to a screen and leaves unread what the screen leaves.
 TEST(HostScreens, InteractiveScreensReadAndPrintExactlyAsTheScreenDoes)
 {

@@ -190,52 +190,9 @@ TEST(Host, NamesItselfWithoutItsWindowsExtension)
 #endif
 }
 
-TEST(Host, CommandLineErrorsGoToStandardErrorWithStatusTwo)
+// Help wins over whatever is typed with it; after -- an option is a name.
+TEST(Host, HelpWinsAndAfterDoubleHyphenAnOptionIsAName)
 {
-    const HostRun unknown = run_host({"tarnwick", "--frobnicate"});
-    EXPECT_EQ(unknown.status, 2);
-    EXPECT_EQ(unknown.out, "");
-    EXPECT_EQ(unknown.err, "tarnwick: unknown option '--frobnicate'\n" + try_help);
-
-    const HostRun extra = run_host({"tarnwick", "a", "b", "c"});
-    EXPECT_EQ(extra.status, 2);
-    EXPECT_EQ(extra.out, "");
-    EXPECT_EQ(extra.err, "tarnwick: too many arguments: expected <region_name> [<output_path>]\n" +
-                             try_help);
-}
-
-// Nothing on a command line is dropped unseen: an option other than help
-// runs only when it stands alone (with its value, for --details).
-TEST(Host, AnOptionWithOtherArgumentsIsAUsageError)
-{
-    struct ExtraCase {
-        std::vector<std::string> arguments;
-        const char* err;
-    };
-    const ExtraCase cases[] = {
-        {{"x", "--overview"}, "tarnwick: option '--overview' takes no other arguments\n"},
-        {{"--overview", "x"}, "tarnwick: option '--overview' takes no other arguments\n"},
-        {{"--all", "--overview"}, "tarnwick: option '--all' takes no other arguments\n"},
-        {{"--details", "4", "5"}, "tarnwick: option '--details' takes no other arguments\n"},
-        {{"Gamma Rays", "--details", "4"}, "tarnwick: option '--details' takes no other arguments\n"},
-        {{"--export", "report.txt"}, "tarnwick: option '--export' takes no other arguments\n"},
-        {{"--guide", "--"}, "tarnwick: option '--guide' takes no other arguments\n"},
-        {{"--version", "x"}, "tarnwick: option '--version' takes no other arguments\n"},
-        {{"--usage", "x"}, "tarnwick: option '--usage' takes no other arguments\n"},
-        {{"x", "--frobnicate"}, "tarnwick: unknown option '--frobnicate'\n"},
-        {{"x", "--details"}, "tarnwick: option '--details' needs a region number or name\n"},
-    };
-    for (const ExtraCase& c : cases) {
-        std::vector<std::string> arguments{"tarnwick"};
-        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-        const HostRun run = run_host(arguments);
-        const std::string what = c.arguments.front() + " " + c.arguments[1];
-        EXPECT_EQ(run.status, host::exit_usage) << what;
-        EXPECT_EQ(run.out, "") << what;
-        EXPECT_EQ(run.err, c.err + try_help) << what;
-    }
-
-    // Help wins over whatever is typed with it; after -- an option is a name.
     EXPECT_EQ(run_host({"tarnwick", "x", "--help"}).status, 0);
     const HostRun named = run_host({"tarnwick", "--", "--overview"});
     EXPECT_EQ(named.status, 1);

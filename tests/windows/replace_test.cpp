@@ -13,6 +13,7 @@
 #include "console.h"
 #include "files.h"
 #include "standard_streams.h"
+#include "tarnwick/text.h"
 #include "tarnwick/veldorant.h"
 #include "texts.h"
 

@@ -107,38 +107,7 @@ void run_plan(const Plan& plan, const double* values, std::size_t count, double*
     }
 }
 
-// One link of the route of `unit` under each set of constants, chosen by a
-// branch: the compiler sees both constant lists, and a caller pays neither
-// a loop nor a load of the list.
-template <BaseUnit unit, RouteLink BaseUnitRoutes::*link>
-double along(double value, Constants constants)
-{
-    constexpr int row = static_cast<int>(unit);
-    return constants == Constants::exact ? apply_steps((physics_detail::exact_routes[row].*link).steps, value)
-                                         : apply_steps((physics_detail::reference_routes[row].*link).steps, value);
-}
-
 }  // namespace
-
-double wavelength_of_frequency(double frequency_hz, Constants constants)
-{
-    return along<BaseUnit::metre, &BaseUnitRoutes::from_frequency>(frequency_hz, constants);
-}
-
-double frequency_of_wavelength(double wavelength_m, Constants constants)
-{
-    return along<BaseUnit::metre, &BaseUnitRoutes::toward_frequency>(wavelength_m, constants);
-}
-
-double energy_ev_of_frequency(double frequency_hz, Constants constants)
-{
-    return along<BaseUnit::electronvolt, &BaseUnitRoutes::from_frequency>(frequency_hz, constants);
-}
-
-double frequency_of_energy_ev(double energy_ev, Constants constants)
-{
-    return along<BaseUnit::electronvolt, &BaseUnitRoutes::toward_frequency>(energy_ev, constants);
-}
 
 double convert(double value, const Unit& from, const Unit& to, Constants constants)
 {

@@ -1,5 +1,5 @@
-// What the two report writers share around their files: the file itself
-// (platform/report_output.h) and the result line that names it.
+// What the two report writers share around their files: the result line
+// that names the file, and where a name is cut.
 #ifndef TARNWICK_REPORTS_REPORT_FILE_H
 #define TARNWICK_REPORTS_REPORT_FILE_H
 
@@ -8,7 +8,6 @@
 #include <memory>
 #include <new>
 
-#include "platform/report_output.h"
 #include "text/escape.h"
 
 namespace tarnwick {
@@ -34,7 +33,9 @@ inline std::size_t utf8_boundary_at_most(const char* text, std::size_t length)
 // so that lines of concurrent calls never interleave. Control characters of
 // the path (C0 and DEL) are shown escaped, \n, \r, \t or \x1b, so that a
 // path can neither add a line nor drive the terminal; every other byte is
-// printed as it is.
+// printed as it is. With too little memory for the escaped copy, the line
+// is printed in pieces and every control character as \xHH (\x0a for a
+// line feed).
 inline void print_result_line(std::FILE* stream, const char* before, const char* path, const char* after)
 {
     std::size_t length = 0;

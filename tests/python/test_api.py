@@ -17,6 +17,7 @@ API = {
     "region": "function",
     "convert": "function",
     "holds": "function",
+    "table": "function",
     "write_report": "function",
     "Chart": type,
     "Region": type,

@@ -1,41 +1,64 @@
-"""The electromagnetic spectrum's ten regions, values and their answers,
-conversions on numpy arrays, the chart and the region reports."""
+"""The electromagnetic spectrum's ten regions, values typed with their unit and
+their answers, conversions on numpy arrays, the chart and the region reports.
+
+Numbers, numpy arrays (masked ones keep their mask) and the Quantities of
+astropy and pint are taken wherever a value and its unit are; a Quantity is
+read by its own unit and comes back as a Quantity.
+
+>>> import tarnwick
+>>> tarnwick.convert(500, "nm", "THz")
+600.0
+>>> [r.name for r in tarnwick.value("500 nm").regions]
+['Visible Light']
+>>> tarnwick.region("uv").number
+5
+"""
 
 import os
-from typing import Any, Sequence, Union, overload
+from typing import Any, Union
 
 import numpy as np
 import numpy.typing as npt
 
 __version__: str
 
-_Path = Union[str, bytes, "os.PathLike[str]", "os.PathLike[bytes]"]
-_Real = Union[float, int, np.integer[Any], np.floating[Any], np.bool_]
-_Reals = Union[npt.ArrayLike, Sequence[Any]]
+Path = Union[str, bytes, "os.PathLike[str]", "os.PathLike[bytes]"]
+Real = Union[float, int, np.integer[Any], np.floating[Any]]
+ArrayLike = npt.ArrayLike
+Quantity = Any
+NDArray = npt.NDArray
 
 class ValueParseError(ValueError):
     """A value that cannot be read or whose conversions overflow; the message is the command line's."""
 
 class Region:
-    """One region of the catalogue, immutable. Frequencies in Hz, wavelengths in m, energies in eV."""
+    """One region of the catalogue, immutable: every stored field and the ionizing flag.
+Frequencies in Hz, wavelengths in m, energies in eV."""
     @property
-    def number(self) -> int: ...
+    def number(self) -> int:
+        """1..10 in the catalogue's order of rising frequency"""
     @property
     def name(self) -> str: ...
     @property
     def description(self) -> str: ...
     @property
-    def freq_min(self) -> float: ...
+    def freq_min(self) -> float:
+        """Hz"""
     @property
-    def freq_max(self) -> float: ...
+    def freq_max(self) -> float:
+        """Hz"""
     @property
-    def wavelength_min(self) -> float: ...
+    def wavelength_min(self) -> float:
+        """m, as stored"""
     @property
-    def wavelength_max(self) -> float: ...
+    def wavelength_max(self) -> float:
+        """m, as stored"""
     @property
-    def energy_min(self) -> float: ...
+    def energy_min(self) -> float:
+        """eV, as stored"""
     @property
-    def energy_max(self) -> float: ...
+    def energy_max(self) -> float:
+        """eV, as stored"""
     @property
     def natural_sources(self) -> str: ...
     @property
@@ -45,7 +68,8 @@ class Region:
     @property
     def penetration(self) -> str: ...
     @property
-    def ionizing(self) -> bool: ...
+    def ionizing(self) -> bool:
+        """lowest photon energy strictly above 3 eV"""
     def to_dict(self) -> dict[str, Any]:
         """The region as --details N --json gives it."""
     def page(self) -> str:
@@ -56,9 +80,11 @@ class Region:
     def __hash__(self) -> int: ...
 
 class Value:
-    """The answer to one value, immutable. Made by tarnwick.value()."""
+    """The answer to one value, immutable: the value in every quantity and the regions that
+hold its frequency. Made by tarnwick.value()."""
     @property
-    def query(self) -> str: ...
+    def query(self) -> str:
+        """the value as typed"""
     @property
     def quantity(self) -> str:
         """'frequency', 'wavelength', 'energy' or 'wavenumber'"""
@@ -76,38 +102,66 @@ class Value:
     @property
     def wavenumber_per_cm(self) -> float: ...
     @property
-    def regions(self) -> tuple[Region, ...]: ...
+    def regions(self) -> tuple[Region, ...]:
+        """tuple of Region, catalogue order"""
     def to_dict(self) -> dict[str, Any]:
-        """The answer as --value ... --json gives it."""
+        """The answer as --value ... --json gives it, its figures as floats."""
     def in_unit(self, unit: str) -> float:
         """The answer's figure in any unit, as --to gives it."""
 
-@overload
-def value(text: str, *, exact: bool = False) -> Value:
-    """The answer to a value typed with its unit ("500 nm"). Raises ValueParseError."""
-@overload
-def value(number: float, unit: str, *, exact: bool = False) -> Value: ...
+def value(x: str | Real | Quantity, unit: str | None = None, *, exact: bool = False) -> Value:
+    """The answer to one value: a text with its unit ("500 nm", "13.6eV"), a number and a
+unit (value(500, "nm")), or a scalar Quantity (value(500 * u.nm)), read by its own unit.
+exact=True for the SI constants. Raises ValueParseError; ValueError when a unit given
+beside a Quantity disagrees with it."""
+
 def regions() -> tuple[Region, ...]:
     """The ten regions, in catalogue order."""
-def region(key: Union[int, str]) -> Region:
-    """Region by number 1..10 or by name ("uv"). Raises LookupError."""
-@overload
-def convert(x: _Real, from_unit: str, to_unit: str, *, exact: bool = False) -> float: ...
-@overload
-def convert(x: _Reals, from_unit: str, to_unit: str, *, exact: bool = False) -> npt.NDArray[np.float64]:
-    """x in from_unit as a number of to_unit; NaN where a value does not convert."""
-def holds(x: _Reals, unit: str, *, exact: bool = False) -> npt.NDArray[np.bool_]:
-    """Which regions hold each value of x: shape x.shape + (10,), catalogue order."""
+
+def region(key: int | str) -> Region:
+    """Region by number 1..10, or by name as the report's lookup finds it ("uv" is
+Ultraviolet). Raises LookupError when none matches (any other int, however large),
+ValueError for a name with a NUL inside, TypeError for a bool."""
+
+def convert(x: ArrayLike | Real | Quantity, from_unit: str | None = None, to_unit: str | None = None, *, to: str | None = None, exact: bool = False) -> NDArray[np.float64] | float | Quantity:
+    """x in from_unit as a number of to_unit ("nm" to "THz"; to= is the same as to_unit):
+a float for a number, an array of the same shape for an array or a list, a masked array
+with the same mask for a masked one. A Quantity (astropy or pint) is read by its own unit,
+from_unit then omitted (convert(500 * u.um, to="THz")), and comes back as a Quantity of
+its kind in to_unit. NaN for a value that is not positive and finite or does not convert.
+Raises ValueError for an unknown unit or a from_unit that disagrees with the Quantity's."""
+
+def holds(x: ArrayLike | Real | Quantity, unit: str | None = None, *, exact: bool = False, labels: bool = False) -> NDArray[np.bool_] | tuple[NDArray[np.bool_], tuple[str, ...]]:
+    """Which regions hold each value of x in unit: a bool array of shape x.shape + (10,), the
+last axis in catalogue order (masked where x is). A Quantity is read by its own unit.
+A value that does not convert is held by none. labels=True gives (array, the ten region
+names in the last axis' order)."""
+
+def table(values: ArrayLike | Real | Quantity, unit: str | None = None, *, exact: bool = False) -> dict[str, Any]:
+    """The answers to many values as columns, which pandas.DataFrame takes as they are:
+value, quantity, wavelength_m, frequency_hz, energy_ev, energy_j, wavenumber_per_cm (float
+arrays) and region (the first region that holds the value, or None)."""
 
 class Chart:
-    """The chart of the catalogue, immutable, with an optional value marked."""
-    def __init__(self, mark: str | None = None) -> None: ...
+    """The chart of the catalogue, immutable, with an optional value marked. Jupyter shows
+it as its SVG."""
+    def __init__(self, mark: str | Quantity | None = None) -> None:
+        """mark: a value with its unit ("500 nm"), a scalar Quantity, or None. Raises
+ValueParseError."""
     @property
-    def mark(self) -> str | None: ...
+    def mark(self) -> str | None:
+        """the marked value as a text with its unit"""
     @property
-    def svg(self) -> str: ...
-    def text(self, columns: int = 80, color: bool = False) -> str: ...
-    def _repr_svg_(self) -> str: ...
+    def svg(self) -> str:
+        """the chart as an SVG 1.1 document"""
+    def text(self, columns: int = 80, color: bool = False) -> str:
+        """The chart as terminal text, at most `columns` wide; ANSI colours with color=True."""
+    def _repr_svg_(self) -> str:
+        """The SVG without its XML declaration, for a notebook."""
+    def _repr_html_(self) -> str:
+        """The SVG element, for a notebook's HTML."""
 
-def write_report(region_name: str, path: _Path) -> None:
-    """Writes the report on the region to path. Raises LookupError or OSError."""
+def write_report(region_name: str, path: Path) -> None:
+    """Writes the report on the region that region_name names to path, replacing the file
+whole. Raises LookupError when no region matches, ValueError for a name or path with a NUL
+inside, OSError with the errno when the file cannot be written."""

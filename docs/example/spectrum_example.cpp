@@ -1,7 +1,7 @@
 // A program over the library's C++ API: a value answered, one figure in
 // another unit, a region found by part of its name, and its report written.
 // Build: find_package(tarnwick) and link tarnwick::spectrum, or
-//   c++ -o spectrum_example spectrum_example.cpp $(pkg-config --cflags --libs tarnwick-spectrum)
+//   c++ -std=c++20 -o spectrum_example spectrum_example.cpp $(pkg-config --cflags --libs tarnwick-spectrum)
 #include <cstdio>
 #include <cstring>
 #include <optional>

@@ -456,8 +456,8 @@ py::object convert(PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames)
 
 py::tuple region_names()
 {
-    py::tuple names(tarnwick::region_count);
-    for (int i = 0; i < tarnwick::region_count; ++i) {
+    py::tuple names(tarnwick::NUM_REGIONS);
+    for (int i = 0; i < tarnwick::NUM_REGIONS; ++i) {
         names[static_cast<std::size_t>(i)] = py::str(std::string(tarnwick::region(i + 1)->name));
     }
     return names;
@@ -487,7 +487,7 @@ py::object holds(PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames)
     }
     const Values values = values_of(x);
     std::vector<py::ssize_t> shape = shape_of(values.array);
-    shape.push_back(tarnwick::region_count);
+    shape.push_back(tarnwick::NUM_REGIONS);
     py::array_t<bool> out(shape);
     const double* in = values.array.data();
     bool* result = out.mutable_data();
@@ -502,7 +502,7 @@ py::object holds(PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames)
     if (!values.mask.is_none()) {
         const py::module_ numpy = py::module_::import("numpy");
         const py::object mask = numpy.attr("repeat")(numpy.attr("expand_dims")(values.mask, -1),
-                                                     tarnwick::region_count, py::arg("axis") = -1);
+                                                     tarnwick::NUM_REGIONS, py::arg("axis") = -1);
         held = masked(out, mask);
     }
     if (labels) {
@@ -649,14 +649,14 @@ py::object table(PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames)
                                  column.mutable_data());
         columns[figure.key] = column;
     }
-    std::unique_ptr<bool[]> flags(new bool[count * tarnwick::region_count]);
+    std::unique_ptr<bool[]> flags(new bool[count * tarnwick::NUM_REGIONS]);
     tarnwick::regions_holding_values(in, count, unit, constants_of(exact), flags.get());
     const py::tuple names = region_names();
     py::list first(count);
     for (std::size_t i = 0; i < count; ++i) {
         py::object name = py::none();
-        for (int r = 0; r < tarnwick::region_count; ++r) {
-            if (flags[i * tarnwick::region_count + static_cast<std::size_t>(r)]) {
+        for (int r = 0; r < tarnwick::NUM_REGIONS; ++r) {
+            if (flags[i * tarnwick::NUM_REGIONS + static_cast<std::size_t>(r)]) {
                 name = names[static_cast<std::size_t>(r)];
                 break;
             }
@@ -870,17 +870,18 @@ py::object write_report(PyObject* const* args, Py_ssize_t nargs, PyObject* kwnam
     const std::string bytes = encoded.cast<std::string>();
     refuse_nul(region_name);
     refuse_nul(bytes);
-    tarnwick::ReportStatus status{};
+    tarnwick::ReportOutcome status{};
     {
         py::gil_scoped_release unlocked;
         status = tarnwick::write_region_report_file(region_name, bytes);
     }
     switch (status.kind) {
-    case tarnwick::ReportStatus::written:
+    case tarnwick::ReportOutcome::written:
         return py::none();
-    case tarnwick::ReportStatus::no_such_region:
+    case tarnwick::ReportOutcome::no_such_region:
         raise_no_region(region_name);
-    case tarnwick::ReportStatus::io_error:
+    case tarnwick::ReportOutcome::open_failed:
+    case tarnwick::ReportOutcome::write_failed:
         break;
     }
     // OSError(errno, strerror, filename): Python picks the subclass

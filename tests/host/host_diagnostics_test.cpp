@@ -15,7 +15,9 @@
 #if !defined(_WIN32)
 #include <fcntl.h>
 #include <filesystem>
+#include <poll.h>
 #include <pty.h>
+#include <termios.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -114,8 +116,10 @@ struct DeadTerminalRun {
 
 // The host in a child whose standard input is the master side of a
 // pseudo-terminal whose other side is closed: every read fails with EIO,
-// which is no end of input.
-DeadTerminalRun run_on_closed_terminal(const std::vector<std::string>& arguments, const fs::path& dir)
+// which is no end of input. What the other side typed before it closed is
+// read first.
+DeadTerminalRun run_on_closed_terminal(const std::vector<std::string>& arguments, const fs::path& dir,
+                                       const std::string& typed = "")
 {
     DeadTerminalRun run;
     const fs::path out = dir / "host.out";
@@ -125,6 +129,18 @@ DeadTerminalRun run_on_closed_terminal(const std::vector<std::string>& arguments
         int slave = -1;
         if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
             return 120;
+        }
+        if (!typed.empty()) {
+            termios raw{};
+            ::tcgetattr(slave, &raw);
+            ::cfmakeraw(&raw);
+            ::tcsetattr(slave, TCSANOW, &raw);
+            if (::write(slave, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size())) {
+                return 123;
+            }
+            // Until it has reached the other side.
+            pollfd readable{master, POLLIN, 0};
+            ::poll(&readable, 1, 5000);
         }
         ::close(slave);
         ::dup2(master, 0);
@@ -136,7 +152,7 @@ DeadTerminalRun run_on_closed_terminal(const std::vector<std::string>& arguments
             return 121;
         }
         char probe = 0;
-        if (::read(0, &probe, 1) != -1 || errno != EIO) {
+        if (typed.empty() && (::read(0, &probe, 1) != -1 || errno != EIO)) {
             return 122;
         }
         return host::run(arguments);
@@ -151,20 +167,24 @@ TEST(HostDiagnostics, AReadErrorAtAnyPromptFailsTheRunAndIsSaid)
     struct Case {
         const char* option;
         std::string out;  // the start of standard output
+        std::string typed = "";  // read before the error
     };
     const Case cases[] = {
         {"--export", "\nEnter filename for export (default: EM_Spectrum_Report.txt): "},
         {"--guide", "\n--- ELECTROMAGNETIC SPECTRUM GUIDE ---\n"},
+        // The failed read at the region's prompt is followed by the guide's
+        // look at the terminal, whose errno is no reason for it.
+        {"--guide", "\n--- ELECTROMAGNETIC SPECTRUM GUIDE ---\n", "2\n"},
         {"--convert", ""},
         {"--search-wavelength", ""},
         {"--search-frequency", ""},
         {"--compare", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.option);
+        SCOPED_TRACE(std::string(c.option) + " after '" + c.typed + "'");
         testing::TempDir dir;
         testing::write_file(dir / "EM_Spectrum_Report.txt", "old\n");
-        const DeadTerminalRun run = run_on_closed_terminal({"tarnwick", c.option}, dir.path());
+        const DeadTerminalRun run = run_on_closed_terminal({"tarnwick", c.option}, dir.path(), c.typed);
         ASSERT_NE(run.status, 122) << "reads of a closed terminal do not fail here";
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, "tarnwick: read error: Input/output error\n");

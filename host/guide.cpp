@@ -200,7 +200,7 @@ void write_one_report(const std::string& program_name)
     }
     // A name that finds no region is told so before a path is asked for.
     if (!find_region(name)) {
-        std::printf("No region matches '%s'.\n", escape_controls(name).c_str());
+        std::printf("No region matches %s.\n", escape_controls(quoted(name)).c_str());
         return;
     }
     const std::string default_path = name + ".txt";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "reports/full_report.h"
+#include "tarnwick/value.h"
 #include "runs.h"
 #include "screen_run.h"
 
@@ -77,6 +78,13 @@ TEST(HostDiagnostics, EveryDiagnosticEscapesTheControlCharactersTyped)
         {{"tarnwick", "--value", "500\x1b[2Jnm"}, "", "500\\x1b[2Jnm", 1},
         {{"tarnwick", "--chart", "--mark", "5\ar\tHz"}, "", "5\\x07r\\tHz", 1},
         {{"tarnwick", "--details", "1", "extra\r"}, "", "", 2},
+        // C1 and bidirectional controls as code points, a typed backslash
+        // doubled, a byte of no UTF-8 character in hex.
+        {{"tarnwick", "--details", "a\xC2\x9B" "2J\xE2\x80\xAE" "b\\x00", "--json"},
+         "tarnwick: no region matches 'a\\u009b2J\\u202eb\\\\x00'\n", "a\\u009b2J\\u202eb\\\\x00", 1},
+        {{"tarnwick", "--bogus\xFF\xC2\x85"}, "tarnwick: unknown option '--bogus\\xff\\u0085'\n" + hint,
+         "--bogus\\xff\\u0085", 2},
+        {{"tarnwick", "--value", "5 \xE2\x81\xA6nm"}, "", "'5 \\u2066nm': unknown unit '\\u2066nm'", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -87,6 +95,44 @@ TEST(HostDiagnostics, EveryDiagnosticEscapesTheControlCharactersTyped)
         EXPECT_NE(run.err.find(c.shown), std::string::npos) << run.err;
         expect_plain_lines(run.err, c.lines);
         EXPECT_NE(run.status, 0);
+    }
+}
+
+// A long text typed is quoted by its start: at most 200 bytes, cut where
+// no character is split, then "...".
+TEST(HostDiagnostics, ALongTextIsQuotedByItsStart)
+{
+    std::string e_acute_300;
+    std::string e_acute_100;
+    for (int i = 0; i < 300; ++i) {
+        e_acute_300 += "\xc3\xa9";
+        e_acute_100 += i < 100 ? "\xc3\xa9" : "";
+    }
+    const std::string x_1000(1000, 'x');
+    const std::string x_200 = std::string(200, 'x') + "...";
+    const std::string units = std::string(accepted_units_text());
+    const std::string hint = "Try 'tarnwick --help' for more information.\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"tarnwick", "--value", x_1000}, "tarnwick: '" + x_200 + "': no number at the start; " + units + "\n"},
+        {{"tarnwick", "--value", "5", x_1000},
+         "tarnwick: '5 " + std::string(198, 'x') + "...': unknown unit '" + x_200 + "' (units are case-sensitive); " +
+             units + "\n"},
+        {{"tarnwick", "--value", "5 nm " + x_1000},
+         "tarnwick: '5 nm " + std::string(195, 'x') + "...': unexpected '" + x_200 + "' after the unit; " + units +
+             "\n"},
+        {{"tarnwick", "--chart", "--mark", x_1000}, "tarnwick: '" + x_200 + "': no number at the start; " + units + "\n"},
+        {{"tarnwick", "--details", e_acute_300, "--json"}, "tarnwick: no region matches '" + e_acute_100 + "...'\n"},
+        {{"tarnwick", "--" + x_1000}, "tarnwick: unknown option '--" + std::string(198, 'x') + "...'\n" + hint},
+        {{"tarnwick", "--value", "5nm", "--to", x_1000},
+         "tarnwick: unknown unit '" + x_200 + "' for '--to'; " + units + "\n" + hint},
+    };
+    for (const Case& c : cases) {
+        const testing::HostRun run = testing::run_host(c.arguments);
+        EXPECT_EQ(run.err, c.err);
     }
 }
 

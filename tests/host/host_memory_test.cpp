@@ -1,10 +1,12 @@
-// The host out of memory: a message on standard error and status 1, never
-// an abort. The host runs as a process of its own with a small data limit
-// and arguments larger than the limit lets it copy.
+// The host's memory: out of it, a message on standard error and status 1,
+// never an abort (the host runs as a process of its own with a small data
+// limit and arguments larger than the limit lets it copy); and input of any
+// size read in memory that does not grow with it.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -67,6 +69,48 @@ TEST(HostMemory, RunningOutOfMemoryEndsWithAMessageAndStatusOne)
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(read_file(err_path), "tarnwick: out of memory\n");
     EXPECT_EQ(read_file(out_path), "");
+}
+
+// A line of 100 MB without a line end: one error that quotes none of it,
+// the next line answered, and the memory of a run of a few lines.
+TEST(HostMemory, AHundredMegabyteLineIsReadInFlatMemory)
+{
+    TempDir dir;
+    const std::string out_path = (dir / "out.txt").string();
+    const std::string err_path = (dir / "err.txt").string();
+    int input[2];
+    ASSERT_EQ(::pipe(input), 0);
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        ::close(input[1]);
+        ::dup2(input[0], 0);
+        const int out = ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        ::execl(TARNWICK_HOST, TARNWICK_HOST, "--value", "-", "--to", "nm", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(input[0]);
+    const std::string block(1 << 16, '5');
+    bool written = true;
+    for (int i = 0; i < 1600 && written; ++i) {  // 1600 * 64 KiB = 100 MiB
+        written = ::write(input[1], block.data(), block.size()) == static_cast<ssize_t>(block.size());
+    }
+    const std::string next = "\n600 THz\n";
+    written = written && ::write(input[1], next.data(), next.size()) == static_cast<ssize_t>(next.size());
+    ::close(input[1]);
+    int status = 0;
+    rusage usage{};
+    ASSERT_EQ(::wait4(child, &status, 0, &usage), child);
+    EXPECT_TRUE(written) << "the host stopped reading";
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(read_file(err_path), "tarnwick: line 1: longer than 65536 bytes\n");
+    EXPECT_EQ(read_file(out_path), "500\n");
+    // ru_maxrss is in kilobytes.
+    EXPECT_LE(usage.ru_maxrss, 64L * 1024) << "peak resident memory in KiB";
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The spectrum library's C++ API, all of it: the regions as data, values
-// and their answers, the catalogue as CSV and JSON, a region's texts, the
-// chart, and the console guide's operations. No global state: every
+// and their answers, every standard's band for a value, the catalogue as
+// CSV and JSON, a region's texts, the chart, and the console guide's
+// operations. No global state: every
 // function may be called from many threads at once; nothing prints but
 // the console operations, nothing exits or aborts, and errors are values.
 #ifndef TARNWICK_SPECTRUM_H
 #define TARNWICK_SPECTRUM_H
 
+#include "tarnwick/bands.h"
 #include "tarnwick/chart.h"
 #include "tarnwick/console.h"
 #include "tarnwick/data.h"

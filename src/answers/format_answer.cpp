@@ -131,40 +131,36 @@ std::string value_answer_text(const ValueAnswer& answer)
 
 std::string value_answer_json(const ValueAnswer& answer)
 {
-    std::string out = "{";
-    append_json_key(out, "query");
+    // The keys and the names of quantities and constants need no escapes:
+    // they are written as they are, and every piece goes straight into the
+    // one string.
+    std::string out;
+    out.reserve(320);
+    out += "{\"query\": ";
     append_json_string(out, answer.query);
-    out += ", ";
-    append_json_key(out, "quantity");
-    append_json_string(out, quantity_name(answer.quantity));
-    out += ", ";
-    append_json_key(out, "constants");
-    append_json_string(out, constants_name(answer.constants));
-    const struct {
-        const char* key;
-        double value;
-    } figures[] = {
-        {"wavelength_m", answer.wavelength_m}, {"frequency_hz", answer.frequency_hz},
-        {"energy_ev", answer.energy_ev},       {"energy_j", answer.energy_j},
-        {"wavenumber_per_cm", answer.wavenumber_per_cm},
-    };
-    for (const auto& figure : figures) {
-        out += ", ";
-        append_json_key(out, figure.key);
-        append_json_number(out, figure.value);
-    }
-    out += ", ";
-    append_json_key(out, "regions");
-    out += "[";
+    out += ", \"quantity\": \"";
+    out += quantity_name(answer.quantity);
+    out += "\", \"constants\": \"";
+    out += constants_name(answer.constants);
+    out += "\", \"wavelength_m\": ";
+    append_json_number(out, answer.wavelength_m);
+    out += ", \"frequency_hz\": ";
+    append_json_number(out, answer.frequency_hz);
+    out += ", \"energy_ev\": ";
+    append_json_number(out, answer.energy_ev);
+    out += ", \"energy_j\": ";
+    append_json_number(out, answer.energy_j);
+    out += ", \"wavenumber_per_cm\": ";
+    append_json_number(out, answer.wavenumber_per_cm);
+    out += ", \"regions\": [";
     for (std::size_t i = 0; i < answer.regions.size(); ++i) {
         const int index = answer.regions[i];
-        out += i == 0 ? "{" : ", {";
-        append_json_key(out, "number");
-        out += std::to_string(index + 1);
-        out += ", ";
-        append_json_key(out, "name");
+        out += i == 0 ? "{\"number\": " : ", {\"number\": ";
+        char number[4];
+        out.append(number, std::to_chars(number, number + sizeof number, index + 1).ptr);
+        out += ", \"name\": ";
         append_json_string(out, em_regions[index].name);
-        out += "}";
+        out += '}';
     }
     out += "]}\n";
     return out;

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <new>
 #include <string>
 
@@ -17,6 +18,15 @@ char* reserve_narrow_buffer(NarrowCopy& copy, std::size_t bytes)
     }
     copy.heap_buffer.reset(new (std::nothrow) char[bytes]);
     return copy.heap_buffer.get();
+}
+
+const char* narrow_path_of(const std::string& path, NarrowCopy& copy)
+{
+    if (path.find('\0') != std::string::npos) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    return platform_narrow_path(path, copy);
 }
 
 }  // namespace tarnwick

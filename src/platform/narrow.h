@@ -1,10 +1,12 @@
-// Narrow copies of the entry point's wide arguments, in the system's
-// narrow encoding (UTF-8 on POSIX, the ANSI code page on Windows).
+// Narrow copies of the entry point's wide arguments and of the library's
+// UTF-8 paths, in the system's narrow encoding (UTF-8 on POSIX, the ANSI
+// code page on Windows).
 #ifndef TARNWICK_PLATFORM_NARROW_H
 #define TARNWICK_PLATFORM_NARROW_H
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
 #include "tarnwick/veldorant.h"
 
@@ -31,6 +33,15 @@ char* reserve_narrow_buffer(NarrowCopy& copy, std::size_t bytes);
 // Fills copy from wide. A string is never cut; on POSIX an unpaired
 // surrogate becomes "?".
 void make_narrow_copy(const veldorant_char* wide, NarrowCopy& copy);
+
+// The platform's narrow name of a UTF-8 path: the bytes themselves on
+// POSIX; on Windows the ANSI code page's, as a report's path reaches the
+// file functions. Null, with errno, when no memory could be had, or EINVAL
+// for a path with a NUL inside, which would name another file.
+const char* narrow_path_of(const std::string& path, NarrowCopy& copy);
+
+// The platform's half of narrow_path_of, for a path without a NUL.
+const char* platform_narrow_path(const std::string& path, NarrowCopy& copy);
 
 }  // namespace tarnwick
 

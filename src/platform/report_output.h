@@ -19,6 +19,9 @@
 #include <cstddef>
 #include <cstdio>
 #include <memory>
+#if !defined(_WIN32)
+#include <signal.h>
+#endif
 
 namespace tarnwick {
 
@@ -49,11 +52,24 @@ struct ReportOutput {
     char target_name[256] = "";
     // ".tarnwick-" and six characters: the same length whatever the target's
     // name, so that a name of any length can be replaced. On POSIX in
-    // directory; on Windows beside final_path, in temporary_path.
+    // directory, and tied to the target's name: the names tried for one
+    // target are always the same, so that the next write of the target
+    // finds a copy that a killed writer left. On Windows beside final_path,
+    // in temporary_path.
     static constexpr std::size_t temporary_name_size = 17;
     char temporary_name[temporary_name_size] = "";
     std::unique_ptr<char[]> temporary_path;
     const char* final_path = nullptr;
+#if !defined(_WIN32)
+    // POSIX: the owner of the file replaced (-1 for a new target), whom a
+    // temporary file of this target may belong to as well.
+    long long replaced_owner = -1;
+    // While a temporary file has a name, the signals that end a process and
+    // can be caught are blocked in the writing thread, so that no copy is
+    // left by them: the thread's mask from before.
+    bool ending_signals_blocked = false;
+    sigset_t signals_before;
+#endif
     // Large enough for the longest report, so that it reaches the file in
     // one write, and needs no allocation of the stream's own.
     static constexpr std::size_t buffer_size = 16384;

@@ -25,6 +25,17 @@ void make_temporary_name(char (&name)[ReportOutput::temporary_name_size], std::u
     suffix[6] = '\0';
 }
 
+std::uint64_t temporary_name_seed(std::uint64_t identity, std::uint64_t clock)
+{
+    // No state of its own: a thread-local counter would make the library
+    // allocate a TLS block in every thread that loads it with dlopen. A name
+    // taken all the same is retried with another attempt number.
+    const int on_this_stack = 0;
+    return identity * 0x9E3779B97F4A7C15u ^
+           static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&on_this_stack)) * 0xD6E8FEB86659FD93u ^
+           clock;
+}
+
 const char* base_name_of(const char* path, const char* separators)
 {
     const char* base = path;

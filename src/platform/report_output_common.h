@@ -1,7 +1,6 @@
 // The steps of a report file's replacement that do not depend on the
 // system: the temporary file's name and the end of the output. Each
-// platform's half (report_output_posix.cpp, report_output_win32.cpp)
-// supplies the three steps declared last.
+// platform's half (posix/, windows/) supplies the three steps declared last.
 #ifndef TARNWICK_PLATFORM_REPORT_OUTPUT_COMMON_H
 #define TARNWICK_PLATFORM_REPORT_OUTPUT_COMMON_H
 
@@ -23,6 +22,11 @@ constexpr int links_followed_at_most = 40;
 // The seed tells processes and files apart; the clock and the caller's
 // stack are mixed in by the caller.
 void make_temporary_name(char (&name)[ReportOutput::temporary_name_size], std::uint64_t seed, unsigned attempt);
+
+// The seed of a temporary file's names: identity tells processes or files
+// apart, clock the calls, and the address of the calling thread's stack
+// (mixed in here) the threads.
+std::uint64_t temporary_name_seed(std::uint64_t identity, std::uint64_t clock);
 
 // The last component of path: what follows the last of separators.
 const char* base_name_of(const char* path, const char* separators);

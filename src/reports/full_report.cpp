@@ -6,35 +6,17 @@
 #include "text/guide_texts.h"
 #include "text/number_text.h"
 #include "reports/full_report.h"
+#include "reports/overview_table.h"
 #include "reports/region_page.h"
 #include "reports/report_file.h"
 #include "catalogue/catalogue.h"
+#include "platform/whole_file.h"
 
 namespace tarnwick {
 
 namespace {
 
 constexpr char default_file_name[] = "EM_Spectrum_Report.txt";
-constexpr std::size_t cell_size = 30;
-
-void write_overview_table(TextBuffer& out)
-{
-    out.put("\n");
-    out.put("--- ELECTROMAGNETIC SPECTRUM OVERVIEW ---\n");
-    out.print("%-20s | %-15s | %-15s | %-12s\n", {"Region", "Frequency (Hz)", "Wavelength", "Energy (eV)"});
-    out.put("-----------------------+------------------+------------------+---------------\n");
-    for (const EMRegion& region : em_regions) {
-        char frequency_cell[cell_size];
-        char wavelength_cell[cell_size];
-        char energy_cell[cell_size];
-        format_cell(frequency_cell, scientific_text(region.freq_min, 2), "");
-        format_cell(wavelength_cell, scientific_text(region.wavelength_min, 2), " m");
-        format_cell(energy_cell, scientific_text(region.energy_min, 2), "");
-        out.print("%-20s | %15s | %16s | %12s\n", {region.name, frequency_cell, wavelength_cell, energy_cell});
-    }
-    out.put("\n");
-}
-
 void write_region_sections(TextBuffer& out)
 {
     for (int index = 0; index < NUM_REGIONS; ++index) {
@@ -127,6 +109,18 @@ void write_summaries(TextBuffer& out)
     out.put(rule_line);
 }
 
+void write_full_report(std::FILE* file)
+{
+    TextBuffer report(file);
+    report.put(banner_body);
+    write_overview_table(report, OverviewWavelength::metres);
+    write_region_sections(report);
+    write_spectrum_chart(report);
+    write_ionization_table(report);
+    write_conversion_formulas(report);
+    write_summaries(report);
+}
+
 // After a name of the read's full length: true when white space or the end
 // of input follows, so that the name was read whole.
 bool name_ends_here(std::FILE* in)
@@ -183,24 +177,15 @@ ReportOutcome export_full_report(std::FILE* in, std::FILE* out)
         return ReportOutcome::open_failed;
     }
 
-    ReportOutput output;
-    if (!open_report_output(output, file_name)) {
+    switch (write_whole_file(file_name, write_full_report)) {
+    case WholeFile::not_created:
         print_result_line(out, "Error: Could not create file '", file_name, "'\n");
         return ReportOutcome::open_failed;
-    }
-    {
-        TextBuffer report(output.file);
-        report.put(banner_body);
-        write_overview_table(report);
-        write_region_sections(report);
-        write_spectrum_chart(report);
-        write_ionization_table(report);
-        write_conversion_formulas(report);
-        write_summaries(report);
-    }
-    if (!finish_report_output(output)) {
+    case WholeFile::not_written:
         print_result_line(out, "Error: Could not write file '", file_name, "'\n");
         return ReportOutcome::write_failed;
+    case WholeFile::written:
+        break;
     }
     std::fprintf(out, "\n");
     print_result_line(out, "Report successfully exported to '", file_name, "'\n");

@@ -9,6 +9,8 @@
 #include "tarnwick/reports.h"
 #include "reports/report_file.h"
 #include "catalogue/catalogue.h"
+#include "platform/narrow.h"
+#include "platform/whole_file.h"
 
 namespace tarnwick {
 
@@ -118,6 +120,13 @@ void write_report_body(TextBuffer& out, int index)
     out.put(rule_line);
 }
 
+// The report file's whole contents through its stream.
+void write_report_file(std::FILE* file, int index)
+{
+    TextBuffer body(file);
+    write_report_body(body, index);
+}
+
 }  // namespace
 
 void rewrite_report_path(char* path)
@@ -140,18 +149,15 @@ ReportOutcome write_region_report(char* path, int index)
         path = empty_path;
     }
     rewrite_report_path(path);
-    ReportOutput output;
-    if (!open_report_output(output, path)) {
+    switch (write_whole_file(path, [index](std::FILE* file) { write_report_file(file, index); })) {
+    case WholeFile::not_created:
         print_result_line(stdout, "Error: Could not create file '", path, "'\n");
         return ReportOutcome::open_failed;
-    }
-    {
-        TextBuffer body(output.file);
-        write_report_body(body, index);
-    }
-    if (!finish_report_output(output)) {
+    case WholeFile::not_written:
         print_result_line(stdout, "Error: Could not write file '", path, "'\n");
         return ReportOutcome::write_failed;
+    case WholeFile::written:
+        break;
     }
     print_result_line(stdout, "Report successfully created: ", path, "\n");
     return ReportOutcome::written;
@@ -176,18 +182,24 @@ std::string report_path_for(std::string_view path)
 
 ReportStatus write_region_report_file(int index, const char* path)
 {
-    ReportOutput output;
-    if (!open_report_output(output, path)) {
-        return {ReportStatus::io_error, errno};
-    }
-    {
-        TextBuffer body(output.file);
-        write_report_body(body, index);
-    }
-    if (!finish_report_output(output)) {
+    if (write_whole_file(path, [index](std::FILE* file) { write_report_file(file, index); }) != WholeFile::written) {
         return {ReportStatus::io_error, errno};
     }
     return {ReportStatus::written, 0};
+}
+
+ReportStatus write_region_report_file(std::string_view region_name, const std::string& path)
+{
+    const std::optional<Region> region = find_region(region_name);
+    if (!region) {
+        return {ReportStatus::no_such_region, 0};
+    }
+    NarrowCopy copy;
+    const char* const narrow_path = narrow_path_of(path, copy);
+    if (narrow_path == nullptr) {
+        return {ReportStatus::io_error, errno};
+    }
+    return write_region_report_file(region->number - 1, narrow_path);
 }
 
 }  // namespace tarnwick

@@ -1,5 +1,5 @@
-// What the two report writers share around their files: the file itself
-// (platform/report_output.h) and the result line that names it.
+// What the two report writers share around their files: the result line
+// that names the file, and where a name is cut.
 #ifndef TARNWICK_REPORTS_REPORT_FILE_H
 #define TARNWICK_REPORTS_REPORT_FILE_H
 
@@ -9,7 +9,6 @@
 #include <memory>
 #include <new>
 
-#include "platform/report_output.h"
 #include "text/escape.h"
 
 namespace tarnwick {
@@ -35,6 +34,8 @@ inline std::size_t utf8_boundary_at_most(const char* text, std::size_t length)
 // so that lines of concurrent calls never interleave. The path is shown
 // escaped (text/escape.h, the result line's rule), so that it can neither
 // add a line nor drive the terminal; an ordinary path is printed as it is.
+// With too little memory for the escaped copy, the line is printed in
+// pieces, with the same escapes.
 inline void print_result_line(std::FILE* stream, const char* before, const char* path, const char* after)
 {
     const std::size_t length = std::strlen(path);

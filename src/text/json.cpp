@@ -1,6 +1,8 @@
 #include "text/json.h"
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <system_error>
 #include "text/double_chars.h"
 
@@ -16,43 +18,85 @@ std::string shortest_number(double value)
     return std::string(buffer, end);
 }
 
+namespace {
+
+void append_escape(std::string& out, unsigned char byte)
+{
+    switch (byte) {
+    case '"':
+        out += "\\\"";
+        return;
+    case '\\':
+        out += "\\\\";
+        return;
+    case '\n':
+        out += "\\n";
+        return;
+    case '\r':
+        out += "\\r";
+        return;
+    case '\t':
+        out += "\\t";
+        return;
+    default:
+        break;
+    }
+    constexpr char hex_digits[] = "0123456789abcdef";
+    const char escape[] = {'\\', 'u', '0', '0', hex_digits[byte >> 4], hex_digits[byte & 0x0F]};
+    out.append(escape, sizeof escape);
+}
+
+// Whether any of the eight bytes of `bytes` needs an escape: below 0x20,
+// a quote or a backslash. Exact for the word as a whole, not byte by byte.
+bool any_to_escape(std::uint64_t bytes)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t highs = 0x8080808080808080ULL;
+    const auto has_zero = [](std::uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
+    const bool below_blank = ((bytes - ones * 0x20) & ~bytes & highs) != 0;
+    return below_blank || has_zero(bytes ^ (ones * '"')) || has_zero(bytes ^ (ones * '\\'));
+}
+
+}  // namespace
+
 void append_json_string(std::string& out, std::string_view text)
 {
-    constexpr char hex_digits[] = "0123456789abcdef";
+    // Most texts need no escape at all: eight bytes are checked at a time,
+    // and the runs between the bytes that need one are appended whole.
     out += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (byte < 0x20) {
-                out += "\\u00";
-                out += hex_digits[byte >> 4];
-                out += hex_digits[byte & 0x0F];
-            } else {
-                out += c;
-            }
+    std::size_t start = 0;
+    while (start + 8 <= text.size()) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, text.data() + start, sizeof bytes);
+        if (any_to_escape(bytes)) {
             break;
         }
+        start += 8;
     }
+    std::size_t run = 0;
+    for (std::size_t i = start; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\') {
+            continue;
+        }
+        out.append(text.data() + run, i - run);
+        append_escape(out, byte);
+        run = i + 1;
+    }
+    out.append(text.data() + run, text.size() - run);
     out += '"';
 }
 
-void append_json_number(std::string& out, double value) { out += shortest_number(value); }
+void append_json_number(std::string& out, double value)
+{
+    char buffer[32];
+    const auto [end, error] = to_chars_shortest(buffer, buffer + sizeof buffer, value);
+    if (error != std::errc{}) {
+        out += '0';
+        return;
+    }
+    out.append(buffer, end);
+}
 
 void append_json_key(std::string& out, std::string_view key)
 {

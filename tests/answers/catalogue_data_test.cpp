@@ -6,6 +6,7 @@
 #include <charconv>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli.h"
@@ -56,6 +57,36 @@ TEST(CatalogueData, JsonStringsEscapeWhatTheyMust)
     std::string out;
     append_json_string(out, "q\"b\\s/\n\r\t\x01 \xC2\xB5");
     EXPECT_EQ(out, "\"q\\\"b\\\\s/\\n\\r\\t\\u0001 \xC2\xB5\"");
+}
+
+// Escapes at either end of a text, side by side, and at the edges of the
+// bytes that need one; text appended after what out already holds.
+TEST(CatalogueData, JsonEscapesAtTheEndsAndSideBySide)
+{
+    const struct {
+        std::string_view text;
+        std::string_view json;
+    } cases[] = {
+        {"", "\"\""},
+        {"\"", "\"\\\"\""},
+        {"\"a", "\"\\\"a\""},
+        {"a\\", "\"a\\\\\""},
+        {"\\\"\n", "\"\\\\\\\"\\n\""},
+        {std::string_view("a\0b", 3), "\"a\\u0000b\""},
+        {"\x1f\x20\x7f", "\"\\u001f \x7f\""},
+        {"500 nm", "\"500 nm\""},
+        // Past the first eight bytes, and bytes from 0x80 up whose low seven
+        // bits are those of a quote, a backslash or a control character.
+        {"abcdefgh\x1f", "\"abcdefgh\\u001f\""},
+        {"0123456789\"abcdefghij\\", "\"0123456789\\\"abcdefghij\\\\\""},
+        {"\xA2\xDC\xA0\x9F\xA2\xDC\xA0\x9F\xC2\xB5", "\"\xA2\xDC\xA0\x9F\xA2\xDC\xA0\x9F\xC2\xB5\""},
+        {"Ultraviolet (UV)", "\"Ultraviolet (UV)\""},
+    };
+    for (const auto& c : cases) {
+        std::string out = "x";
+        append_json_string(out, c.text);
+        EXPECT_EQ(out, "x" + std::string(c.json)) << c.text;
+    }
 }
 
 TEST(CatalogueData, CsvIsTenRowsUnderAHeaderWithCrLfLineEnds)

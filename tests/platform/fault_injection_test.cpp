@@ -14,13 +14,16 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "console.h"
 #include "fault_injection.h"
@@ -212,9 +215,144 @@ INSTANTIATE_TEST_SUITE_P(Operations, FaultAtEveryCall, ::testing::ValuesIn(scena
                              return name;
                          });
 
+// The names in dir and below it that a writer's temporary file has.
+std::vector<std::string> temporary_names_below(const fs::path& dir)
+{
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        if (entry.path().filename().string().rfind(".tarnwick-", 0) == 0) {
+            found.push_back(fs::relative(entry.path(), dir).string());
+        }
+    }
+    return found;
+}
+
+// A child process doing one operation (or the same one over and over, with
+// `repeat`), its standard output thrown away, with unnamed temporary files
+// refused when `named`; before_start runs just before the count starts.
+pid_t start_writer(const Scenario& scenario, const std::string& path, bool named, void (*before_start)(),
+                   bool repeat)
+{
+    const std::u16string name = u"Visible Light";
+    const std::u16string wide_path = widen(path);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // SIGQUIT's default action would leave a core file.
+        const rlimit no_core{0, 0};
+        ::setrlimit(RLIMIT_CORE, &no_core);
+        const int null_out = ::open("/dev/null", O_WRONLY);
+        ::dup2(null_out, 1);
+        fault_injection_refuse_unnamed_files(named ? 1 : 0);
+        before_start();
+        do {
+            fault_injection_start(0);
+            if (scenario.is_export) {
+                FILE* in = ::fmemopen(const_cast<char*>(path.c_str()), path.size(), "r");
+                export_full_report(in, stdout);
+                std::fclose(in);
+            } else {
+                Veldorant(name.c_str(), wide_path.c_str());
+            }
+            fault_injection_stop();
+        } while (repeat);
+        std::_Exit(0);
+    }
+    return child;
+}
+
+int wait_status(pid_t child)
+{
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
+long kill_at_call = 0;
+
+// A kill at every call of the writer (counted first in a run where nothing
+// fails), with unnamed temporary files and without them: whatever copy the
+// kill leaves, the next write of the same target removes, and the target
+// then holds the new report.
+class KillAtEveryCall : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(KillAtEveryCall, TheNextWriteOfTheTargetLeavesNoTemporaryFile)
+{
+    const Scenario& scenario = GetParam();
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "named temporary files" : "unnamed temporary files");
+        fault_injection_refuse_unnamed_files(named ? 1 : 0);
+        long calls = 0;
+        {
+            TempDir dir;
+            const Target target = prepare(scenario, dir.path());
+            const OperationRun run = run_once(scenario, target.path, 0);
+            EXPECT_EQ(run.out, success_out(scenario, target.path));
+            calls = run.counts.calls;
+        }
+        ASSERT_GE(calls, 5);
+        for (long n = 1; n <= calls; ++n) {
+            SCOPED_TRACE("kill at call " + std::to_string(n) + " of " + std::to_string(calls));
+            TempDir dir;
+            const Target target = prepare(scenario, dir.path());
+            kill_at_call = n;
+            const int status = wait_status(start_writer(
+                scenario, target.path, named,
+                [] { fault_injection_hook(kill_at_call, [] { ::raise(SIGKILL); }); }, false));
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the kill was never reached";
+            const OperationRun next = run_once(scenario, target.path, 0);
+            EXPECT_EQ(next.out, success_out(scenario, target.path));
+            EXPECT_EQ(read_file(dir / "real" / "report.txt"), target.expected);
+            EXPECT_EQ(temporary_names_below(dir.path()), std::vector<std::string>{});
+            if (HasFailure()) {
+                break;
+            }
+        }
+        fault_injection_refuse_unnamed_files(0);
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, KillAtEveryCall, ::testing::ValuesIn(scenarios),
+                         [](const ::testing::TestParamInfo<Scenario>& param_info) {
+                             std::string name;
+                             for (const char* c = param_info.param.what; *c != '\0'; ++c) {
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) != 0 ? *c : '_';
+                             }
+                             return name;
+                         });
+
+// SIGTERM, SIGINT, SIGHUP and SIGQUIT end a writer only where it leaves no
+// copy: a writer that writes over and over, ended at random moments, with
+// unnamed temporary files and without them, leaves none.
+TEST(EndingSignals, AWriterEndedAtARandomMomentLeavesNoTemporaryFile)
+{
+    std::mt19937 random(20261221);
+    std::uniform_int_distribution<int> delay_us(0, 3000);
+    const int signals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+    for (const Scenario& scenario : {scenarios[0], scenarios[3]}) {
+        for (const bool named : {false, true}) {
+            SCOPED_TRACE(std::string(scenario.what) + (named ? ", named temporary files" : ", unnamed temporary files"));
+            TempDir dir;
+            const Target target = prepare(scenario, dir.path());
+            for (int round = 0; round < 100; ++round) {
+                const int signal = signals[round % 4];
+                const pid_t child = start_writer(scenario, target.path, named, [] {}, true);
+                std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
+                ::kill(child, signal);
+                const int status = wait_status(child);
+                EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal);
+                ASSERT_EQ(temporary_names_below(dir.path()), std::vector<std::string>{}) << "round " << round;
+            }
+        }
+    }
+}
+
 // The host as a process: the shipped host is static, so a dynamically
 // linked build of the same program takes the fault library by LD_PRELOAD.
-struct HostRun {
+struct FaultedHostRun {
     int exit_status = -1;
     std::string out;
     long calls = 0;
@@ -225,7 +363,8 @@ struct HostRun {
     std::string failed_kind;
 };
 
-HostRun run_host(const Scenario& scenario, const fs::path& work, const std::string& path, long fail_at)
+FaultedHostRun run_host_with_fault_at(const Scenario& scenario, const fs::path& work, const std::string& path,
+                                      long fail_at)
 {
     const fs::path out_file = work / "host.out";
     const fs::path report_file = work / "faults.txt";
@@ -248,7 +387,7 @@ HostRun run_host(const Scenario& scenario, const fs::path& work, const std::stri
         }
         std::_Exit(127);
     }
-    HostRun run;
+    FaultedHostRun run;
     int status = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (::waitpid(child, &status, WNOHANG) == 0) {
@@ -278,7 +417,7 @@ TEST_P(HostFaultAtEveryCall, EachFaultGivesOneFailureLineAndExitStatus1)
     {
         TempDir dir;
         const Target target = prepare(scenario, dir.path());
-        const HostRun run = run_host(scenario, work.path(), target.path, 0);
+        const FaultedHostRun run = run_host_with_fault_at(scenario, work.path(), target.path, 0);
         EXPECT_EQ(run.exit_status, 0);
         EXPECT_EQ(run.out, success_out(scenario, target.path));
         EXPECT_EQ(read_file(dir / "real" / "report.txt"), target.expected);
@@ -293,7 +432,7 @@ TEST_P(HostFaultAtEveryCall, EachFaultGivesOneFailureLineAndExitStatus1)
         TempDir dir;
         const Target target = prepare(scenario, dir.path());
         const auto before = snapshot(dir.path());
-        const HostRun run = run_host(scenario, work.path(), target.path, n);
+        const FaultedHostRun run = run_host_with_fault_at(scenario, work.path(), target.path, n);
         failed_kinds.insert(run.failed_kind);
         SCOPED_TRACE("call " + std::to_string(n) + " of " + std::to_string(calls) + ": " + run.failed_kind);
         ASSERT_EQ(run.failed, 1) << "the call to fail was never reached";

@@ -224,6 +224,52 @@ TEST(ReplaceFile, DevStdoutIsWrittenInPlace)
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"out.txt"});
 }
 
+#if defined(__linux__)
+// A link to a descriptor reaches a file that a process writes through that
+// descriptor: as "w" would, the file is emptied and written through, never
+// replaced, so that `(exec 3>>log.txt; tarnwick "Visible Light" /dev/fd/3;
+// echo after >&3)` keeps "after" in log.txt. Also through a link of the
+// caller's own that leads there.
+TEST(ReplaceFile, ADescriptorLinkIsWrittenThroughItsOpenFile)
+{
+    struct Case {
+        const char* what;
+        std::string (*path_of)(int fd);
+    };
+    const Case cases[] = {
+        {"/dev/fd/N", [](int fd) { return "/dev/fd/" + std::to_string(fd); }},
+        {"/proc/self/fd/N", [](int fd) { return "/proc/self/fd/" + std::to_string(fd); }},
+        {"/proc/thread-self/fd/N", [](int fd) { return "/proc/thread-self/fd/" + std::to_string(fd); }},
+        {"/proc/<pid>/fd/N", [](int fd) { return "/proc/" + std::to_string(::getpid()) + "/fd/" + std::to_string(fd); }},
+    };
+    for (const bool through_own_link : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (through_own_link ? " through a link" : ""));
+            TempDir dir;
+            const fs::path log = dir / "log.txt";
+            testing::write_file(log, "before\n");
+            const int fd = ::open(log.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+            ASSERT_GE(fd, 3);
+            std::string path = c.path_of(fd);
+            if (through_own_link) {
+                fs::create_symlink(path, dir / "via.txt");
+                path = (dir / "via.txt").string();
+            }
+            EXPECT_EQ(call_veldorant("Visible Light", path), twelve_lines(report_created(path)));
+            ASSERT_EQ(::write(fd, "after\n", 6), 6);
+            struct stat through_descriptor {};
+            struct stat at_name {};
+            ASSERT_EQ(::fstat(fd, &through_descriptor), 0);
+            ::close(fd);
+            ASSERT_EQ(::stat(log.c_str(), &at_name), 0);
+            EXPECT_EQ(through_descriptor.st_ino, at_name.st_ino) << "log.txt was replaced";
+            EXPECT_EQ(read_file(log), golden("region_report_3.txt") + "after\n");
+            EXPECT_EQ(names_in(dir.path()).size(), through_own_link ? 2u : 1u);
+        }
+    }
+}
+#endif
+
 // Two processes writing different regions to one path, over and over: a
 // reader never finds anything but one whole report, nor does the last one.
 TEST(ReplaceFile, TwoWritersToOnePathLeaveOnlyWholeReports)

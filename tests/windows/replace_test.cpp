@@ -14,6 +14,7 @@
 #include "files.h"
 #include "reports/full_report.h"
 #include "tarnwick/veldorant.h"
+#include "texts.h"
 
 namespace tarnwick {
 namespace {
@@ -23,8 +24,7 @@ using testing::golden;
 using testing::read_file;
 using testing::names_in;
 using testing::TempDir;
-
-std::wstring widen(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
+using testing::widen;
 
 std::string with_crlf(const std::string& text)
 {
@@ -40,8 +40,8 @@ std::string with_crlf(const std::string& text)
 
 std::string result_line(const std::string& name, const std::string& path)
 {
-    const std::wstring wide_name = widen(name);
-    const std::wstring wide_path = widen(path);
+    const WideString wide_name = widen(name);
+    const WideString wide_path = widen(path);
     const std::string out = testing::run_with_console([&] { Veldorant(wide_name.c_str(), wide_path.c_str()); }).out;
     return testing::lines_of(out, 11, 1);
 }

@@ -70,6 +70,7 @@ static int (*real_fflush)(FILE*);
 static int (*real_fclose)(FILE*);
 
 static atomic_int armed;
+static atomic_int refuse_unnamed;
 static atomic_int arm_at_first_look;
 static long fail_at;
 static int fail_error = EIO;
@@ -194,6 +195,8 @@ void fault_injection_fail_kind(const char* kind, int error)
     next_kind_error = error;
     release_lock();
 }
+
+void fault_injection_refuse_unnamed_files(int refuse) { atomic_store(&refuse_unnamed, refuse != 0); }
 
 static int is_console(FILE* stream) { return stream == stdin || stream == stdout || stream == stderr; }
 
@@ -367,6 +370,10 @@ static int opened(int fd, int flags)
         }                                                                                             \
         arm_at_a_look(flags);                                                                         \
         if (fails(#name)) {                                                                           \
+            return -1;                                                                                \
+        }                                                                                             \
+        if ((flags & O_TMPFILE) == O_TMPFILE && atomic_load(&refuse_unnamed)) {                       \
+            errno = EOPNOTSUPP;                                                                       \
             return -1;                                                                                \
         }                                                                                             \
         note_open(flags);                                                                             \

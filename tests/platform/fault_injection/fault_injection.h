@@ -27,6 +27,10 @@ void fault_injection_hook(long at_call, void (*hook)(void));
 void fault_injection_fail_kind(const char* kind, int error);
 struct fault_injection_counts fault_injection_stop(void);
 
+/* At once: every open with O_TMPFILE fails with EOPNOTSUPP (nonzero) as on
+ * a file system without unnamed files, or goes ahead (0). */
+void fault_injection_refuse_unnamed_files(int refuse);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,7 +1,10 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <cerrno>
+
 #include "platform/narrow.h"
+#include "tarnwick/console.h"
 
 namespace tarnwick {
 
@@ -29,6 +32,15 @@ void make_narrow_copy(const veldorant_char* wide, NarrowCopy& copy)
     // sure of it even if the call stopped short.
     out[written > 0 ? written - 1 : 0] = '\0';
     copy.text = out;
+}
+
+const char* platform_narrow_path(const std::string& path, NarrowCopy& copy)
+{
+    make_narrow_copy(utf8_to_wide(path).c_str(), copy);
+    if (copy.text == nullptr) {
+        errno = ENOMEM;
+    }
+    return copy.text;
 }
 
 }  // namespace tarnwick

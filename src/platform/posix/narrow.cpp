@@ -50,4 +50,6 @@ void make_narrow_copy(const veldorant_char* wide, NarrowCopy& copy)
     *out = '\0';
 }
 
+const char* platform_narrow_path(const std::string& path, NarrowCopy& /*copy*/) { return path.c_str(); }
+
 }  // namespace tarnwick

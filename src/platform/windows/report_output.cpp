@@ -106,18 +106,11 @@ int create_temporary(ReportOutput& output, const char* target, OutputMode mode)
     }
     char* out = output.temporary_path.get();
     std::memcpy(out, target, directory_length);
-    // No state of its own: a thread-local counter would make the library
-    // allocate a TLS block in every thread that loads it with dlopen. Calls
-    // of one thread differ in their clock reading, threads in the address of
-    // their stack, and a name taken all the same is retried with another
-    // attempt number.
-    const int on_this_stack = 0;
+    // Calls of one process differ in their clock reading.
     LARGE_INTEGER now{};
     QueryPerformanceCounter(&now);
-    const std::uint64_t seed = static_cast<std::uint64_t>(GetCurrentProcessId()) * 0x9E3779B97F4A7C15u ^
-                               static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&on_this_stack)) *
-                                   0xD6E8FEB86659FD93u ^
-                               static_cast<std::uint64_t>(now.QuadPart);
+    const std::uint64_t seed = output_steps::temporary_name_seed(GetCurrentProcessId(),
+                                                                 static_cast<std::uint64_t>(now.QuadPart));
     for (unsigned attempt = 0; attempt < output_steps::temporary_attempts; ++attempt) {
         output_steps::make_temporary_name(output.temporary_name, seed, attempt);
         std::memcpy(out + directory_length, output.temporary_name, ReportOutput::temporary_name_size);

@@ -1,0 +1,40 @@
+// The named lines that an answer points out when a value lies near one.
+#include <array>
+#include <cmath>
+
+#include "tarnwick/bands.h"
+
+namespace tarnwick {
+
+namespace {
+
+// Frequencies in Hz. The optical lines are given by their vacuum
+// wavelengths, as the answers' wavelengths are c / f in vacuum; each
+// frequency is 299792458 m/s over that wavelength, correctly rounded.
+constexpr std::array<SpectralLine, 5> lines = {{
+    {"H I 21 cm", 1420405751.768, "the hydrogen hyperfine transition, 1420.405751768 MHz"},
+    {"Lyman-alpha", 2466067748648893.0, "hydrogen n = 2 to 1, 121.567 nm in vacuum (NIST ASD)"},
+    {"H-alpha", 456679769247525.75, "hydrogen n = 3 to 2, 656.461 nm in vacuum, 656.279 nm in air (NIST ASD)"},
+    // The air wavelengths of the D lines (588.9950 and 589.5924 nm) in
+    // vacuum, with the refractive index of standard air at 589 nm.
+    {"Na D2", 508848738955218.0, "sodium 3p 2P3/2 to 3s, 589.1583 nm in vacuum, 588.9950 nm in air"},
+    {"Na D1", 508333208422876.06, "sodium 3p 2P1/2 to 3s, 589.7558 nm in vacuum, 589.5924 nm in air"},
+}};
+
+}  // namespace
+
+std::span<const SpectralLine> spectral_lines() { return lines; }
+
+std::vector<LineMatch> lines_near(double frequency_hz)
+{
+    std::vector<LineMatch> near;
+    for (const SpectralLine& line : lines) {
+        const double offset = (frequency_hz - line.frequency_hz) / line.frequency_hz;
+        if (std::fabs(offset) <= line_tolerance) {
+            near.push_back({line, offset});
+        }
+    }
+    return near;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,169 @@
+// The one placement rule, for one value and for many. The rows that hold a
+// value are found by two searches: the edges of every row of each quantity,
+// sorted, cut that quantity into slots (below the first edge, each edge
+// itself, between two edges, above the last), and each slot's set of rows is
+// computed at compile time by the rule itself at a figure inside the slot.
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+
+#include "bands/band_data.h"
+#include "bands/placement.h"
+#include "tarnwick/bands.h"
+
+namespace tarnwick {
+
+namespace {
+
+using band_data::all_bands;
+using band_data::band_total;
+using band_data::systems;
+
+static_assert(band_total <= 128, "a BandSet holds 128 rows");
+
+constexpr bool holds_figure(const Band& band, double x)
+{
+    const bool above = band.low_included ? x >= band.low_base : x > band.low_base;
+    const bool below = band.high_included ? x <= band.high_base : x < band.high_base;
+    return above && below;
+}
+
+constexpr Quantity quantity_of(const Band& band) { return systems[static_cast<std::size_t>(band.system)].quantity; }
+
+constexpr std::size_t max_edges = 2 * band_total;
+
+struct Slots {
+    std::array<double, max_edges> edges{};
+    std::size_t edge_count = 0;
+    // Slot 2k: below edges[k] (and above edges[k - 1]); slot 2k + 1: edges[k] itself.
+    std::array<BandSet, 2 * max_edges + 1> rows{};
+};
+
+constexpr Slots slots_of(Quantity quantity)
+{
+    Slots slots;
+    for (std::size_t i = 0; i < band_total; ++i) {
+        if (quantity_of(all_bands[i]) == quantity) {
+            slots.edges[slots.edge_count++] = all_bands[i].low_base;
+            slots.edges[slots.edge_count++] = all_bands[i].high_base;
+        }
+    }
+    std::sort(slots.edges.begin(), slots.edges.begin() + static_cast<std::ptrdiff_t>(slots.edge_count));
+    slots.edge_count = static_cast<std::size_t>(
+        std::unique(slots.edges.begin(), slots.edges.begin() + static_cast<std::ptrdiff_t>(slots.edge_count)) -
+        slots.edges.begin());
+    const std::size_t n = slots.edge_count;
+    for (std::size_t slot = 0; slot <= 2 * n; ++slot) {
+        const std::size_t k = slot / 2;
+        double figure = 0.0;
+        if (slot % 2 == 1) {
+            figure = slots.edges[k];
+        } else if (k == 0) {
+            figure = slots.edges[0] / 2.0;
+        } else if (k == n) {
+            figure = slots.edges[n - 1] * 2.0;
+        } else {
+            figure = slots.edges[k - 1] / 2.0 + slots.edges[k] / 2.0;
+        }
+        for (std::size_t i = 0; i < band_total; ++i) {
+            if (quantity_of(all_bands[i]) == quantity && holds_figure(all_bands[i], figure)) {
+                slots.rows[slot].words[i / 64] |= std::uint64_t{1} << (i % 64);
+            }
+        }
+    }
+    return slots;
+}
+
+constexpr Slots frequency_slots = slots_of(Quantity::frequency);
+constexpr Slots wavelength_slots = slots_of(Quantity::wavelength);
+
+const BandSet& rows_at(const Slots& slots, double x)
+{
+    static constexpr BandSet none{};
+    if (!(x > 0.0)) {
+        return none;  // NaN, zero and negative figures are in no band
+    }
+    const double* first = slots.edges.data();
+    const double* last = first + slots.edge_count;
+    const double* at = std::lower_bound(first, last, x);
+    const std::size_t k = static_cast<std::size_t>(at - first);
+    return slots.rows[2 * k + (at != last && *at == x ? 1 : 0)];
+}
+
+double defining_figure(const BandSystemInfo& info, double frequency_hz, double wavelength_m)
+{
+    return info.quantity == Quantity::frequency ? frequency_hz : wavelength_m;
+}
+
+// The first row of `rows` that holds x. Rows that do not overlap are sorted
+// and share one edge rule, so the only candidate is the last row whose lower
+// bound x has passed; overlapping rows are tried in table order.
+int index_of_figure(std::span<const Band> rows, bool overlapping, double x)
+{
+    if (rows.empty() || !(x == x)) {
+        return -1;
+    }
+    if (overlapping) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (holds_figure(rows[i], x)) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    const bool low_included = rows.front().low_included;
+    const auto passed = std::partition_point(rows.begin(), rows.end(), [&](const Band& band) {
+        return low_included ? band.low_base <= x : band.low_base < x;
+    });
+    if (passed == rows.begin()) {
+        return -1;
+    }
+    const auto candidate = passed - 1;
+    return holds_figure(*candidate, x) ? static_cast<int>(candidate - rows.begin()) : -1;
+}
+
+}  // namespace
+
+bool band_holds(const Band& band, double frequency_hz, double wavelength_m)
+{
+    return holds_figure(band, defining_figure(band_system_info(band.system), frequency_hz, wavelength_m));
+}
+
+BandSet held_bands(double frequency_hz, double wavelength_m)
+{
+    const BandSet& by_frequency = rows_at(frequency_slots, frequency_hz);
+    const BandSet& by_wavelength = rows_at(wavelength_slots, wavelength_m);
+    return {{by_frequency.words[0] | by_wavelength.words[0], by_frequency.words[1] | by_wavelength.words[1]}};
+}
+
+bool band_set_has(const BandSet& set, std::size_t index)
+{
+    return index < band_total && ((set.words[index / 64] >> (index % 64)) & 1) != 0;
+}
+
+std::vector<Band> bands_holding(double frequency_hz, double wavelength_m)
+{
+    const BandSet set = held_bands(frequency_hz, wavelength_m);
+    std::vector<Band> held;
+    held.reserve(static_cast<std::size_t>(std::popcount(set.words[0]) + std::popcount(set.words[1])));
+    for (std::size_t i = 0; i < band_total; ++i) {
+        if (band_set_has(set, i)) {
+            held.push_back(all_bands[i]);
+        }
+    }
+    return held;
+}
+
+int band_index(BandSystem system, double frequency_hz, double wavelength_m)
+{
+    const BandSystemInfo& info = band_system_info(system);
+    return index_of_figure(bands_of(system), info.overlapping, defining_figure(info, frequency_hz, wavelength_m));
+}
+
+int band_index_of_figure(BandSystem system, double figure)
+{
+    return index_of_figure(bands_of(system), band_system_info(system).overlapping, figure);
+}
+
+}  // namespace tarnwick

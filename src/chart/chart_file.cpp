@@ -1,0 +1,27 @@
+// The chart's SVG written to a file named by a UTF-8 path.
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "platform/narrow.h"
+#include "platform/whole_file.h"
+#include "tarnwick/chart.h"
+
+namespace tarnwick {
+
+int write_chart_svg(const Chart& chart, const std::string& path)
+{
+    const std::string contents = render_chart_svg(chart);
+    NarrowCopy copy;
+    const char* const narrow_path = narrow_path_of(path, copy);
+    if (narrow_path == nullptr) {
+        return errno;
+    }
+    const auto write_contents = [&contents](std::FILE* file) { std::fwrite(contents.data(), 1, contents.size(), file); };
+    if (write_whole_file(narrow_path, write_contents, OutputMode::binary) != WholeFile::written) {
+        return errno != 0 ? errno : EIO;
+    }
+    return 0;
+}
+
+}  // namespace tarnwick

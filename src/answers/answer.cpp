@@ -5,7 +5,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/physics.h"
-#include "tarnwick/console.h"
+#include "tarnwick/text.h"
 #include "tarnwick/value.h"
 #include "text/json.h"
 #include "text/double_chars.h"

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "catalogue/physics.h"
-#include "tarnwick/console.h"
+#include "tarnwick/text.h"
 #include "tarnwick/value.h"
 #include "text/double_chars.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "tarnwick/console.h"
+#include "tarnwick/text.h"
 
 namespace tarnwick {
 

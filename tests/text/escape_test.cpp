@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tarnwick/console.h"
+#include "tarnwick/text.h"
 #include "text/escape.h"
 
 namespace tarnwick {

@@ -1,18 +1,21 @@
-# What `cmake --install` puts under the prefix (components "runtime" and
-# "development"); the README lists the files: the shared library and its
-# one header, and the C++ API's static library and headers. The internal
-# headers under src/ stay in the build tree.
+# What `cmake --install` puts under the prefix, in the components that the
+# Debian packages are made of: "library" (libtarnwick1: the shared library),
+# "development" (libtarnwick-dev: the headers, the C++ API's static library,
+# the CMake and pkg-config files, the link for the linker) and "host"
+# (tarnwick: the host, its manual page and completions, the documents and
+# the web page). docs/install.md lists the files. The internal headers under
+# src/ stay in the build tree.
 include(CMakePackageConfigHelpers)
 
 set(TARNWICK_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/tarnwick)
 
 install(TARGETS tarnwick EXPORT tarnwickTargets
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT library
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library
             NAMELINK_COMPONENT development
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
 install(TARGETS tarnwick_host
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT host)
 install(FILES ${PROJECT_SOURCE_DIR}/include/tarnwick/veldorant.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tarnwick COMPONENT development)
 
@@ -33,18 +36,30 @@ if(WIN32)
     add_custom_target(tarnwick_msvc_import_library ALL DEPENDS ${tarnwick_msvc_import})
     install(FILES ${tarnwick_msvc_import} ${tarnwick_def}
         DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
-    install(FILES ${PROJECT_SOURCE_DIR}/README.md
-        DESTINATION . COMPONENT runtime)
-    return()
 endif()
 
 # The C++ API: its static library in the same CMake package, its headers
-# (every one of include/tarnwick/) and its pkg-config file.
+# (every one of include/tarnwick/) and its pkg-config file. In the Windows
+# ZIP, the static library is MinGW's.
 install(TARGETS tarnwick_spectrum EXPORT tarnwickTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/tarnwick
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development
     FILES_MATCHING PATTERN "*.h" PATTERN "veldorant.h" EXCLUDE)
+
+if(WIN32)
+    # The ZIP's own README and the licence, with the CR LF line ends that
+    # Windows editors expect.
+    set(tarnwick_zip_texts ${PROJECT_BINARY_DIR}/package/zip)
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt.in
+                   ${tarnwick_zip_texts}/README.txt @ONLY NEWLINE_STYLE CRLF)
+    configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${tarnwick_zip_texts}/LICENSE.txt COPYONLY)
+    file(READ ${tarnwick_zip_texts}/LICENSE.txt tarnwick_licence)
+    file(CONFIGURE OUTPUT ${tarnwick_zip_texts}/LICENSE.txt CONTENT "${tarnwick_licence}" NEWLINE_STYLE CRLF)
+    install(FILES ${tarnwick_zip_texts}/README.txt ${tarnwick_zip_texts}/LICENSE.txt
+        DESTINATION . COMPONENT host)
+    return()
+endif()
 
 # The CMake package: relocatable, since every path in it is relative to the
 # file that find_package loads.
@@ -78,18 +93,41 @@ add_custom_command(OUTPUT ${tarnwick_man_page}
     COMMENT "Compressing the manual page"
     VERBATIM)
 add_custom_target(tarnwick_man_page ALL DEPENDS ${tarnwick_man_page})
-install(FILES ${tarnwick_man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
+install(FILES ${tarnwick_man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT host)
 
+# The completions, each where its shell looks for a command's own.
 install(FILES ${PROJECT_SOURCE_DIR}/docs/tarnwick.bash-completion
     DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME tarnwick
-    COMPONENT runtime)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/BENCHMARKS.md
-    DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT runtime)
-
-# The web page, as the web preset builds it (build/web/site), when named:
-# the Debian package carries it in /usr/share/tarnwick/web.
-set(TARNWICK_WEB_SITE_DIR "" CACHE PATH "A built web site (build/web/site) to install in share/tarnwick/web")
-if(TARNWICK_WEB_SITE_DIR)
-    install(DIRECTORY ${TARNWICK_WEB_SITE_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tarnwick/web
-        COMPONENT runtime)
+    COMPONENT host)
+if(EXISTS ${PROJECT_SOURCE_DIR}/docs/tarnwick.zsh-completion)
+    install(FILES ${PROJECT_SOURCE_DIR}/docs/tarnwick.zsh-completion
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions RENAME _tarnwick COMPONENT host)
 endif()
+if(EXISTS ${PROJECT_SOURCE_DIR}/docs/tarnwick.fish-completion)
+    install(FILES ${PROJECT_SOURCE_DIR}/docs/tarnwick.fish-completion
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d RENAME tarnwick.fish COMPONENT host)
+endif()
+
+# The documents, with the pages that README.md links to in docs/ beside it.
+# The licence too, which the Debian packages carry as their copyright files
+# instead.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/BENCHMARKS.md ${PROJECT_SOURCE_DIR}/LICENSE
+    DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT host)
+file(GLOB tarnwick_doc_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.md)
+install(FILES ${tarnwick_doc_pages} ${PROJECT_SOURCE_DIR}/docs/spectrum.svg ${PROJECT_SOURCE_DIR}/docs/web.png
+    DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs COMPONENT host)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/example/spectrum_example.cpp
+    DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs/example COMPONENT host)
+
+# The web page, whenever the web preset has built it (build/web/site of this
+# source tree, or the site that TARNWICK_WEB_SITE_DIR names): looked for when
+# installing or packaging, not when configuring, so that a site built after
+# this tree was configured is taken too. Its module, tarnwick.js, is the last
+# file the web build writes; without it there is no site to install.
+set(TARNWICK_WEB_SITE_DIR ${PROJECT_SOURCE_DIR}/build/web/site CACHE PATH
+    "The built web site to install in share/tarnwick/web when it holds tarnwick.js")
+install(CODE "
+    if(EXISTS \"${TARNWICK_WEB_SITE_DIR}/tarnwick.js\")
+        file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/tarnwick/web\"
+             TYPE DIRECTORY FILES \"${TARNWICK_WEB_SITE_DIR}/\")
+    endif()" COMPONENT host)

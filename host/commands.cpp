@@ -146,7 +146,7 @@ int answer_a_value(const Invocation& invocation)
 
 int export_report(const Invocation& /*invocation*/)
 {
-    return export_full_report(stdin, stdout) == ReportOutcome::written ? exit_success : exit_failure;
+    return export_full_report(stdin, stdout).kind == ReportOutcome::written ? exit_success : exit_failure;
 }
 
 int guide(const Invocation& invocation) { return run_guide(invocation.program_name); }

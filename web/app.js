@@ -1,24 +1,43 @@
 // The page over the library's module: every figure, message and text shown
-// or downloaded here is the library's own; this script only places them.
+// or downloaded here is the library's own; this script only places them,
+// and turns a place on the chart into a value to ask the library about.
 'use strict';
 
 (function () {
     const input = document.getElementById('value');
     const exact = document.getElementById('exact');
+    const digits = document.getElementById('digits');
     const answer = document.getElementById('answer');
     const chart = document.getElementById('chart');
+    const readout = document.getElementById('chart-readout');
+    const slider = document.getElementById('chart-value');
+    const thumb = slider.querySelector('.thumb');
     const regionPanel = document.getElementById('region');
     const regionTitle = document.getElementById('region-title');
     const regionText = document.getElementById('region-text');
+    const fields = Array.from(document.querySelectorAll('input[data-field]'));
+    const unitChoices = new Map(Array.from(document.querySelectorAll('select[data-unit-for]'),
+        (select) => [select.dataset.unitFor, select]));
+    const valuesBox = document.getElementById('values');
+    const table = document.getElementById('table');
     let tarnwick = null;
-    let shownChartMark = null;
-    let chartMark = '';
+    let drawing = null;
+    let marker = null;
+    // The chart's scale in its own user units: x = plotLeft + plotWidth * position.
+    let plotLeft = 0;
+    let plotWidth = 1;
+    let shown = null;  // the answer shown: {query, result}
 
     // The box and the address take at most this many characters (UTF-16
     // units, as the box's maxlength counts them); a message quotes at most
     // quoteLimit characters of what was typed.
     const valueLimit = 1000;
     const quoteLimit = 200;
+    // The chart's axis, in decades of hertz, and the steps of its control:
+    // a tenth of a decade (a factor of 10^0.1, about 1.2589), or a decade.
+    const firstDecade = 3;
+    const lastDecade = 40;
+    const fineStep = 0.1;
 
     function cutToLimit(text, limit) {
         if (text.length <= limit) {
@@ -62,19 +81,44 @@
             (whole, piece) => (Array.from(piece).length > quoteLimit ? "'" + cut(piece) + "'" : whole));
     }
 
-    function showChart(mark) {
-        if (mark === shownChartMark) {
-            return;
+    // A figure for a person, with the significant figures chosen; "all" is
+    // the shortest text that reads back to the same double.
+    function figureText(figure) {
+        if (!Number.isFinite(figure)) {
+            return '';
         }
-        shownChartMark = mark;
-        const svg = tarnwick.chartSvg(mark).replace(/^<\?xml[^>]*\?>\s*/, '');
+        return digits.value === 'all' ? String(figure) : figure.toPrecision(Number(digits.value));
+    }
+
+    // A frequency as a value to type: six significant figures under the
+    // SI prefix that leaves 1 to 1000 of it.
+    const prefixes = ['', 'k', 'M', 'G', 'T', 'P', 'E', 'Z', 'Y'];
+    function frequencyQuery(frequency) {
+        let step = Math.min(prefixes.length - 1, Math.max(0, Math.floor(Math.log10(frequency) / 3)));
+        let mantissa = Number((frequency / Math.pow(10, 3 * step)).toPrecision(6));
+        if (mantissa >= 1000 && step < prefixes.length - 1) {
+            step += 1;
+            mantissa = Number((frequency / Math.pow(10, 3 * step)).toPrecision(6));
+        }
+        return String(mantissa) + ' ' + prefixes[step] + 'Hz';
+    }
+
+    function decadeOf(position) {
+        return firstDecade + (lastDecade - firstDecade) * position;
+    }
+
+    // The chart, drawn once, without a marker: the page's own marker line
+    // moves over it, so that a new value never redraws it.
+    function drawChart() {
+        const svg = tarnwick.chartSvg('').replace(/^<\?xml[^>]*\?>\s*/, '');
         chart.innerHTML = svg;
-        const drawing = chart.querySelector('svg');
+        drawing = chart.querySelector('svg');
         drawing.setAttribute('role', 'group');
         drawing.setAttribute('aria-labelledby', 'chart-heading');
         drawing.removeAttribute('width');
         drawing.removeAttribute('height');
-        for (const band of drawing.querySelectorAll('g.band')) {
+        const bands = Array.from(drawing.querySelectorAll('g.band'));
+        for (const band of bands) {
             const number = Number(band.id.replace('band-', ''));
             const title = band.querySelector('title');
             band.dataset.region = String(number);
@@ -82,41 +126,108 @@
             band.setAttribute('role', 'button');
             band.setAttribute('aria-label', title ? title.textContent : tarnwick.regionName(number));
         }
+        // The scale from two bands' ends, where the library places them.
+        const positions = tarnwick.bandPositions();
+        const first = bands[0].querySelector('rect');
+        const last = bands[bands.length - 1].querySelector('rect');
+        const firstX = Number(first.getAttribute('x'));
+        const lastX = Number(last.getAttribute('x')) + Number(last.getAttribute('width'));
+        const from = positions[0][0];
+        const to = positions[positions.length - 1][1];
+        plotWidth = (lastX - firstX) / (to - from);
+        plotLeft = firstX - plotWidth * from;
+        const top = Number(first.getAttribute('y')) - 20;
+        const bottom = Number(last.getAttribute('y')) + Number(last.getAttribute('height')) + 20;
+        marker = document.createElementNS('http://www.w3.org/2000/svg', 'line');
+        marker.id = 'marker';
+        marker.setAttribute('y1', String(top));
+        marker.setAttribute('y2', String(bottom));
+        marker.setAttribute('stroke', '#CC79A7');
+        marker.setAttribute('stroke-width', '3');
+        marker.setAttribute('aria-hidden', 'true');
+        marker.classList.add('page-marker');
+        drawing.appendChild(marker);
+        // The bar under the chart spans its axis, coloured as its sides.
+        const width = drawing.viewBox.baseVal.width;
+        const threshold = drawing.querySelector('#threshold');
+        const ionizing = threshold ? (Number(threshold.getAttribute('x1')) - plotLeft) / plotWidth : 1;
+        slider.style.marginLeft = (100 * plotLeft / width).toFixed(2) + '%';
+        slider.style.marginRight = (100 * (width - plotLeft - plotWidth) / width).toFixed(2) + '%';
+        slider.style.setProperty('--ionizing', (100 * ionizing).toFixed(2) + '%');
+        showMark();
     }
 
-    // The answer, and with it the chart marked for it unless told to leave
-    // the chart for later (the page's first answer, shown before the chart
-    // is drawn).
-    function showAnswer(query, chartLater) {
+    // The marker, the bands that hold the value and the bar's thumb, for
+    // the answer shown.
+    function showMark() {
+        const result = shown && shown.result.ok ? shown.result : null;
+        const regions = result ? JSON.parse(result.json).regions.map((region) => region.number) : [];
+        if (drawing) {
+            for (const band of drawing.querySelectorAll('g.band')) {
+                band.classList.toggle('current', regions.includes(Number(band.dataset.region)));
+            }
+            if (result) {
+                const x = plotLeft + plotWidth * Math.min(1, Math.max(0, result.position));
+                marker.setAttribute('x1', String(x));
+                marker.setAttribute('x2', String(x));
+            }
+            marker.style.display = result ? '' : 'none';
+        }
+        const position = result ? Math.min(1, Math.max(0, result.position)) : 0;
+        thumb.style.left = (position * 100) + '%';
+        thumb.hidden = !result;
+        slider.setAttribute('aria-valuenow', String(Number(decadeOf(position).toFixed(3))));
+        slider.setAttribute('aria-valuetext', result ? shown.query : 'no value');
+    }
+
+    const fieldUnits = () => fields.map((field) => unitChoices.get(field.dataset.field).value);
+
+    function showFields(except) {
+        const figures = shown && shown.result.ok ? shown.result.figures : [];
+        fields.forEach((field, i) => {
+            if (field !== except) {
+                field.value = figures.length ? figureText(figures[i]) : '';
+            }
+        });
+    }
+
+    // The answer for a query, with the fields (but the one being typed in),
+    // the marker and the bar following it.
+    function showAnswer(query, except) {
         const started = performance.now();
         if (query.trim() === '') {
+            shown = null;
             answer.className = '';
             answer.dataset.json = '';
             answer.textContent = 'Type a value with its unit, such as 500nm, 2.4 GHz or 13.6 eV.';
-            chartMark = '';
         } else {
-            const result = tarnwick.value(query, exact.checked);
+            const result = tarnwick.valueInUnits(query, exact.checked, fieldUnits());
+            shown = {query, result};
             if (result.ok) {
                 answer.className = 'answer';
                 answer.dataset.json = result.json.replace(/\n$/, '');
                 const text = document.createElement('pre');
                 text.textContent = result.text;
                 answer.replaceChildren(text);
-                chartMark = query;
             } else {
                 answer.className = 'error';
                 answer.dataset.json = '';
                 answer.textContent = boundedMessage(result.error, query);
-                chartMark = '';
             }
         }
-        if (!chartLater) {
-            showChart(chartMark);
-        }
+        showFields(except);
+        showMark();
         answer.dataset.milliseconds = String(performance.now() - started);
     }
 
-    function keepInAddress(query) {
+    let addressTimer = 0;
+    function keepInAddress(query, later) {
+        clearTimeout(addressTimer);
+        if (later) {
+            // While dragging, the address follows a few times a second.
+            addressTimer = setTimeout(() => keepInAddress(query, false), 250);
+            return;
+        }
         const address = query === '' ? window.location.pathname + window.location.search
                                      : '#v=' + encodeURIComponent(query);
         try {
@@ -124,6 +235,12 @@
         } catch (error) {
             window.location.hash = query === '' ? '' : 'v=' + encodeURIComponent(query);
         }
+    }
+
+    function setValue(query, options = {}) {
+        input.value = query;
+        showAnswer(query, options.except);
+        keepInAddress(query, options.later);
     }
 
     function openRegion(number) {
@@ -151,6 +268,183 @@
         return event.target.closest ? event.target.closest('[data-region]') : null;
     }
 
+    // Where along the axis (0..1) a pointer is, over the chart or the bar.
+    function positionOnChart(event) {
+        const matrix = drawing.getScreenCTM();
+        const x = (event.clientX - matrix.e) / matrix.a;
+        return Math.min(1, Math.max(0, (x - plotLeft) / plotWidth));
+    }
+
+    function positionOnBar(event) {
+        const box = slider.getBoundingClientRect();
+        return Math.min(1, Math.max(0, (event.clientX - box.left) / box.width));
+    }
+
+    const frequencyAt = (position) => Math.pow(10, decadeOf(position));
+
+    // A drag, by mouse, pen or finger, on the chart or the bar: the value
+    // follows the pointer, once a frame.
+    function followPointer(surface, positionOf) {
+        let dragging = null;
+        let moved = false;
+        let pending = null;
+        const step = () => {
+            const position = pending;
+            pending = null;
+            if (position !== null) {
+                setValue(frequencyQuery(frequencyAt(position)), {later: true});
+            }
+        };
+        surface.addEventListener('pointerdown', (event) => {
+            if (!drawing || event.button !== 0) {
+                return;
+            }
+            dragging = {x: event.clientX, id: event.pointerId};
+            moved = surface === slider;
+            if (moved) {
+                surface.setPointerCapture(event.pointerId);
+                pending = positionOf(event);
+                requestAnimationFrame(step);
+            }
+        });
+        surface.addEventListener('pointermove', (event) => {
+            if (!dragging || event.pointerId !== dragging.id) {
+                return;
+            }
+            if (!moved && Math.abs(event.clientX - dragging.x) < 4) {
+                return;
+            }
+            if (!moved) {
+                moved = true;
+                surface.setPointerCapture(event.pointerId);
+            }
+            event.preventDefault();
+            if (pending === null) {
+                requestAnimationFrame(step);
+            }
+            pending = positionOf(event);
+        });
+        const finish = (event) => {
+            if (!dragging || event.pointerId !== dragging.id) {
+                return;
+            }
+            if (moved) {
+                if (event.type === 'pointerup') {
+                    pending = null;
+                    setValue(frequencyQuery(frequencyAt(positionOf(event))));
+                }
+                // The click that ends a drag opens no band.
+                surface.dataset.dragged = 'true';
+                setTimeout(() => { delete surface.dataset.dragged; }, 0);
+            }
+            dragging = null;
+        };
+        surface.addEventListener('pointerup', finish);
+        surface.addEventListener('pointercancel', finish);
+    }
+
+    function showReadout(event) {
+        if (!drawing) {
+            return;
+        }
+        const frequency = frequencyAt(positionOnChart(event));
+        const figures = tarnwick.figuresOfFrequency(frequency, exact.checked);
+        readout.textContent = figureText(frequency) + ' Hz · ' + figureText(figures.wavelength_m) + ' m · ' +
+            figureText(figures.energy_ev) + ' eV';
+        readout.style.visibility = 'visible';
+    }
+
+    function stepSlider(event) {
+        const current = shown && shown.result.ok ? decadeOf(Math.min(1, Math.max(0, shown.result.position))) : null;
+        let decade = null;
+        const big = event.shiftKey ? 1 : fineStep;
+        switch (event.key) {
+        case 'ArrowRight': case 'ArrowUp': decade = current === null ? firstDecade : current + big; break;
+        case 'ArrowLeft': case 'ArrowDown': decade = current === null ? firstDecade : current - big; break;
+        case 'PageUp': decade = current === null ? firstDecade : current + 1; break;
+        case 'PageDown': decade = current === null ? firstDecade : current - 1; break;
+        case 'Home': decade = firstDecade; break;
+        case 'End': decade = lastDecade; break;
+        default: return;
+        }
+        event.preventDefault();
+        if (current !== null && event.key !== 'Home' && event.key !== 'End') {
+            // From the value's own frequency, so that a step is the factor.
+            const frequency = JSON.parse(shown.result.json).frequency_hz;
+            const factor = Math.pow(10, decade - current);
+            decade = Math.log10(frequency * factor);
+        }
+        decade = Math.min(lastDecade, Math.max(firstDecade, decade));
+        setValue(frequencyQuery(Math.pow(10, decade)));
+    }
+
+    // The list: one row a line that holds a value, and the JSON Lines that
+    // `tarnwick --value - --json` prints for it.
+    let listResult = {jsonl: '', rows: []};
+    function showList() {
+        listResult = tarnwick.valueLines(valuesBox.value, exact.checked);
+        table.dataset.jsonl = listResult.jsonl;
+        const body = table.tBodies[0];
+        const rows = listResult.rows.map((row) => {
+            const tr = document.createElement('tr');
+            const cell = (text, span) => {
+                const td = document.createElement('td');
+                td.textContent = text;
+                if (span) {
+                    td.colSpan = span;
+                }
+                tr.appendChild(td);
+            };
+            cell(String(row.line));
+            cell(row.query);
+            if (row.ok) {
+                const parsed = JSON.parse(row.json);
+                cell(parsed.regions.map((region) => region.name).join(', ') || 'none');
+                cell(figureText(parsed.wavelength_m));
+                cell(figureText(parsed.frequency_hz));
+                cell(figureText(parsed.energy_ev));
+            } else {
+                tr.className = 'error';
+                cell(row.error, 4);
+            }
+            return tr;
+        });
+        body.replaceChildren(...rows);
+    }
+
+    // The figures of a JSON answer as its text writes them, never reprinted.
+    const csvKeys = ['wavelength_m', 'frequency_hz', 'energy_ev', 'energy_j', 'wavenumber_per_cm'];
+    function csvField(text) {
+        return /[",\n\r]/.test(text) ? '"' + text.replace(/"/g, '""') + '"' : text;
+    }
+    function listCsv() {
+        const lines = ['line,value,' + csvKeys.join(',') + ',regions,error'];
+        for (const row of listResult.rows) {
+            const cells = [String(row.line), csvField(row.query)];
+            if (row.ok) {
+                for (const key of csvKeys) {
+                    cells.push(new RegExp('"' + key + '": ([^,}]+)').exec(row.json)[1]);
+                }
+                cells.push(csvField(JSON.parse(row.json).regions.map((region) => region.number).join(' ')), '');
+            } else {
+                cells.push('', '', '', '', '', '', csvField(row.error));
+            }
+            lines.push(cells.join(','));
+        }
+        return lines.join('\r\n') + '\r\n';
+    }
+
+    function startOffline() {
+        if (!/^https?:$/.test(window.location.protocol) || !('serviceWorker' in navigator)) {
+            return;
+        }
+        const manifest = document.createElement('link');
+        manifest.rel = 'manifest';
+        manifest.href = 'manifest.webmanifest';
+        document.head.appendChild(manifest);
+        navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    }
+
     function start(module) {
         tarnwick = module;
         // The answer first, painted before the rest of the page's work.
@@ -158,8 +452,9 @@
         if (query !== null) {
             input.value = query;
         }
-        showAnswer(input.value, true);
-        document.getElementById('units').textContent = tarnwick.acceptedUnits();
+        showAnswer(input.value);
+        document.getElementById('units').textContent = tarnwick.acceptedUnits()
+            .replace(/^accepted units: /, 'Accepted units: ');
         document.getElementById('version').textContent = 'Tarnwick ' + tarnwick.libraryVersion() +
             ', running in this page: no network needed.';
         const list = document.getElementById('region-list');
@@ -175,7 +470,7 @@
         }
         chart.addEventListener('click', (event) => {
             const band = bandOf(event);
-            if (band) {
+            if (band && !chart.dataset.dragged) {
                 openRegion(Number(band.dataset.region));
             }
         });
@@ -186,12 +481,30 @@
                 openRegion(Number(band.dataset.region));
             }
         });
+        followPointer(chart, positionOnChart);
+        followPointer(slider, positionOnBar);
+        chart.addEventListener('pointermove', showReadout);
+        // Hidden, not removed: the bar under it stays where it is.
+        chart.addEventListener('pointerleave', () => { readout.style.visibility = 'hidden'; });
+        slider.addEventListener('keydown', stepSlider);
         document.getElementById('value-form').addEventListener('submit', (event) => event.preventDefault());
-        input.addEventListener('input', () => {
-            showAnswer(input.value);
-            keepInAddress(input.value);
-        });
-        exact.addEventListener('change', () => showAnswer(input.value));
+        input.addEventListener('input', () => setValue(input.value));
+        for (const field of fields) {
+            field.addEventListener('input', () => {
+                const unit = unitChoices.get(field.dataset.field).value;
+                const text = field.value.trim();
+                // A bare number is in the unit chosen beside it.
+                const bare = /^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/.test(text);
+                setValue(bare ? text + ' ' + unit : text, {except: field});
+            });
+            field.addEventListener('change', () => showFields());
+        }
+        for (const select of unitChoices.values()) {
+            select.addEventListener('change', () => showAnswer(input.value));
+        }
+        digits.addEventListener('change', () => { showFields(); showList(); });
+        exact.addEventListener('change', () => { showAnswer(input.value); showList(); });
+        valuesBox.addEventListener('input', showList);
         window.addEventListener('hashchange', () => {
             const query = valueFromAddress();
             if (query !== null && query !== input.value) {
@@ -203,12 +516,18 @@
             () => download('tarnwick-catalogue.csv', 'text/csv', tarnwick.catalogueCsv()));
         document.getElementById('download-json').addEventListener('click',
             () => download('tarnwick-catalogue.json', 'application/json', tarnwick.catalogueJson()));
-        document.getElementById('download-svg').addEventListener('click',
-            () => download('tarnwick-chart.svg', 'image/svg+xml', tarnwick.chartSvg(shownChartMark || '')));
+        document.getElementById('download-svg').addEventListener('click', () => download('tarnwick-chart.svg',
+            'image/svg+xml', tarnwick.chartSvg(shown && shown.result.ok ? shown.query : '')));
+        document.getElementById('download-values-csv').addEventListener('click',
+            () => download('tarnwick-values.csv', 'text/csv', listCsv()));
+        document.getElementById('download-values-jsonl').addEventListener('click',
+            () => download('tarnwick-values.jsonl', 'application/jsonl', listResult.jsonl));
         // The chart once the answer is on the screen: the task after the
-        // next frame. A value typed before then has drawn it already.
+        // next frame.
         requestAnimationFrame(() => setTimeout(() => {
-            showChart(chartMark);
+            drawChart();
+            showList();
+            startOffline();
             document.body.dataset.ready = 'true';
         }, 0));
     }

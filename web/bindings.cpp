@@ -2,6 +2,7 @@
 // host prints for the same request, and the page shows it as it is.
 #include <emscripten/bind.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,28 +24,132 @@ val text(std::string_view bytes)
         emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
 }
 
-// {ok, json, text} for a value read, {ok, error} for one that is not:
-// json as `tarnwick --value ... --json` prints it, text as `tarnwick
-// --value ...` does, error the library's message.
-val value(const std::string& query, bool exact)
+// {ok, json, text, position, figures} for a value read, {ok, error} for one
+// that is not: json as `tarnwick --value ... --json` prints it, text as
+// `tarnwick --value ...` does, error the library's message, position where
+// the chart marks it (0..1 along the axis) and `figures` the answer's
+// figure in each of `units` ("nm", "THz"...), as `--value ... --to UNIT`
+// gives it (NaN for a unit not accepted or a figure not representable).
+// One reading of the value for all of it.
+tarnwick::Constants constants_of(bool exact)
 {
-    val result = val::object();
+    return exact ? tarnwick::Constants::exact : tarnwick::Constants::reference;
+}
+
+// The answer for a value, or nothing and the library's message in error:
+// the one reading of a value that every function here makes.
+std::optional<tarnwick::ValueAnswer> answer_of(const std::string& query, bool exact, std::string& error)
+{
     const tarnwick::ValueParse parse = tarnwick::parse_value(query);
     if (!parse.ok) {
-        result.set("ok", false);
-        result.set("error", text(parse.error));
-        return result;
+        error = parse.error;
+        return std::nullopt;
     }
-    const tarnwick::ValueAnswer answer = tarnwick::answer_value(
-        query, parse.value, exact ? tarnwick::Constants::exact : tarnwick::Constants::reference);
+    tarnwick::ValueAnswer answer = tarnwick::answer_value(query, parse.value, constants_of(exact));
     if (!answer.representable) {
+        error = tarnwick::out_of_range_text(query);
+        return std::nullopt;
+    }
+    return answer;
+}
+
+val value_in_units(const std::string& query, bool exact, const val& units)
+{
+    val result = val::object();
+    std::string error;
+    const auto read = answer_of(query, exact, error);
+    if (!read) {
         result.set("ok", false);
-        result.set("error", text(tarnwick::out_of_range_text(query)));
+        result.set("error", text(error));
         return result;
     }
+    const tarnwick::ValueAnswer& answer = *read;
     result.set("ok", true);
     result.set("json", text(tarnwick::value_answer_json(answer)));
     result.set("text", text(tarnwick::value_answer_text(answer)));
+    result.set("position", tarnwick::chart_position(answer.frequency_hz));
+    val figures = val::array();
+    const auto count = units["length"].as<unsigned>();
+    for (unsigned i = 0; i < count; ++i) {
+        const auto unit = tarnwick::parse_unit(units[i].as<std::string>());
+        figures.call<void>("push", unit ? tarnwick::answer_in_unit(answer, *unit)
+                                        : std::numeric_limits<double>::quiet_NaN());
+    }
+    result.set("figures", figures);
+    return result;
+}
+
+bool is_blank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
+// A list of values, one a line, as `tarnwick --value - --json` reads it from
+// its standard input: lines end at a line feed (a carriage return before it
+// is dropped), blank lines are passed over. `jsonl` is what that command
+// prints; `rows` one {line, query, ok, json | error} a value, with the
+// error named as the command names it ("line 3: ...").
+val value_lines(const std::string& list, bool exact)
+{
+    val rows = val::array();
+    std::string jsonl;
+    std::size_t at = 0;
+    unsigned long long line_number = 0;
+    while (at < list.size()) {
+        const std::size_t newline = list.find('\n', at);
+        const std::size_t end = newline == std::string::npos ? list.size() : newline;
+        std::string line = list.substr(at, end - at);
+        at = newline == std::string::npos ? list.size() : newline + 1;
+        ++line_number;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (is_blank(line)) {
+            continue;
+        }
+        val row = val::object();
+        row.set("line", static_cast<double>(line_number));
+        row.set("query", text(line));
+        std::string error;
+        if (const auto answer = answer_of(line, exact, error)) {
+            const std::string json = tarnwick::value_answer_json(*answer);
+            jsonl += json;
+            row.set("ok", true);
+            row.set("json", text(json));
+        }
+        if (!error.empty()) {
+            row.set("ok", false);
+            row.set("error", text("line " + std::to_string(line_number) + ": " + error));
+        }
+        rows.call<void>("push", row);
+    }
+    val result = val::object();
+    result.set("jsonl", text(jsonl));
+    result.set("rows", rows);
+    return result;
+}
+
+val value(const std::string& query, bool exact) { return value_in_units(query, exact, val::array()); }
+
+// Where each band starts and ends along the chart (0..1), catalogue order,
+// and where a frequency lies: the chart's own scale, which the page's
+// marker and pointer follow.
+val band_positions()
+{
+    val positions = val::array();
+    for (const tarnwick::ChartBand& band : tarnwick::build_chart(std::nullopt).bands) {
+        val pair = val::array();
+        pair.call<void>("push", band.start);
+        pair.call<void>("push", band.end);
+        positions.call<void>("push", pair);
+    }
+    return positions;
+}
+
+// The wavelength (m) and photon energy (eV) of a frequency, with the
+// constants chosen.
+val figures_of_frequency(double frequency_hz, bool exact)
+{
+    val result = val::object();
+    result.set("wavelength_m", tarnwick::wavelength_of_frequency(frequency_hz, constants_of(exact)));
+    result.set("energy_ev", tarnwick::energy_ev_of_frequency(frequency_hz, constants_of(exact)));
     return result;
 }
 
@@ -82,10 +187,15 @@ val library_version() { return text(tarnwick::library_version()); }
 EMSCRIPTEN_BINDINGS(tarnwick)
 {
     emscripten::function("value", &value);
+    emscripten::function("valueInUnits", &value_in_units);
+    emscripten::function("valueLines", &value_lines);
+    emscripten::function("bandPositions", &band_positions);
+    emscripten::function("chartPosition", &tarnwick::chart_position);
+    emscripten::function("figuresOfFrequency", &figures_of_frequency);
     emscripten::function("chartSvg", &chart_svg);
     emscripten::function("regionPage", &region_page);
     emscripten::function("regionName", &region_name);
-    emscripten::function("regionCount", +[] { return tarnwick::region_count; });
+    emscripten::function("regionCount", +[] { return tarnwick::NUM_REGIONS; });
     emscripten::function("catalogueCsv", &catalogue_csv);
     emscripten::function("catalogueJson", &catalogue_json);
     emscripten::function("acceptedUnits", &accepted_units);

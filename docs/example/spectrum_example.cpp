@@ -1,7 +1,7 @@
 // A program over the library's C++ API: a value answered, one figure in
 // another unit, a region found by part of its name, and its report written.
 // Build: find_package(tarnwick) and link tarnwick::spectrum, or
-//   c++ -o spectrum_example spectrum_example.cpp $(pkg-config --cflags --libs tarnwick-spectrum)
+//   c++ -std=c++20 -o spectrum_example spectrum_example.cpp $(pkg-config --cflags --libs tarnwick-spectrum)
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -27,10 +27,10 @@ int main()
                     region->name.data());
     }
 
-    const tarnwick::ReportStatus status = tarnwick::write_region_report_file("Visible Light", "Visible_Light.txt");
-    if (status.kind != tarnwick::ReportStatus::written) {
+    const tarnwick::ReportOutcome status = tarnwick::write_region_report_file("Visible Light", "Visible_Light.txt");
+    if (status.kind != tarnwick::ReportOutcome::written) {
         std::fprintf(stderr, "no report: %s\n",
-                     status.kind == tarnwick::ReportStatus::no_such_region ? "no such region"
+                     status.kind == tarnwick::ReportOutcome::no_such_region ? "no such region"
                                                                            : std::strerror(status.error_number));
         return 1;
     }

@@ -1,8 +1,10 @@
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <system_error>
 
 #include "catalogue/catalogue.h"
+#include "tarnwick/bands.h"
 #include "tarnwick/value.h"
 #include "text/json.h"
 #include "text/double_chars.h"
@@ -104,6 +106,172 @@ std::string both_forms(double value, const char* unit)
     return prefixed == base ? base : prefixed + " (" + base + ")";
 }
 
+// "+0.0965", "-0.0411": a hundredth of a per cent, with its sign always.
+std::string signed_percent(double fraction)
+{
+    char buffer[40];
+    const double percent = fraction * 100.0;
+    const auto [end, error] = to_chars_precision(buffer, buffer + sizeof buffer, percent, std::chars_format::fixed, 4);
+    const std::string digits = error == std::errc{} ? std::string(buffer, end) : std::string("0");
+    return (std::signbit(percent) ? "" : "+") + digits;
+}
+
+// "band 9, UHF", "C, conventional", "2.45 GHz, RR 5.150", then the bounds.
+std::string band_text(const Band& band)
+{
+    std::string text = band.number > 0 ? "band " + std::to_string(band.number) + ", " : std::string();
+    text += band.name;
+    if (!band.note.empty()) {
+        text += ", ";
+        text += band.note;
+    }
+    return text + " (" + band_bounds_text(band) + ")";
+}
+
+// The lines after the regions: one per band system that holds the value
+// (its rows joined where several do), the equivalents, the colour, the lines.
+void append_band_lines(std::string& out, const ValueAnswer& answer)
+{
+    const BandSet held = held_bands(answer.frequency_hz, answer.wavelength_m);
+    const std::span<const Band> rows = bands();
+    const BandSystemInfo* open_system = nullptr;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!band_set_has(held, i)) {
+            continue;
+        }
+        const BandSystemInfo& info = band_system_info(rows[i].system);
+        if (&info == open_system) {
+            out += "; ";
+        } else {
+            if (open_system != nullptr) {
+                out += "\n";
+            }
+            std::string label = std::string(info.label) + ":";
+            label.resize(16, ' ');
+            out += label;
+            open_system = &info;
+        }
+        out += band_text(rows[i]);
+    }
+    if (open_system != nullptr) {
+        out += "\n";
+    }
+    const Equivalents e = photon_equivalents(answer);
+    out += "Momentum:       " + scientific(e.momentum_kg_m_per_s, "kg*m/s") + "\n";
+    out += "Period:         " + scientific(e.period_s, "s") + "\n";
+    out += "Angular freq.:  " + scientific(e.angular_frequency_rad_per_s, "rad/s") + "\n";
+    out += "Temperature:    " + scientific(e.temperature_k, "K") + " (photon energy / k_B)\n";
+    out += "Blackbody:      " + scientific(e.wien_wavelength_peak_k, "K") + " peaks at this wavelength (b/wavelength), " +
+           scientific(e.wien_frequency_peak_k, "K") + " at this frequency (f/b')\n";
+    out += "Equivalents by: k_B = 1.380649e-23 J/K, b = 2.897771955e-3 m*K, b' = 5.878925757e10 Hz/K (SI, CODATA 2018)\n";
+    if (const std::optional<Colour> colour = colour_of_wavelength(answer.wavelength_m)) {
+        out += "Colour:         ";
+        if (!colour->name.empty()) {
+            out += std::string(colour->name) + ", ";
+        }
+        out += colour_hex(*colour) + " (sRGB of this light)\n";
+    }
+    for (const LineMatch& match : lines_near(answer.frequency_hz)) {
+        out += "Line:           " + std::string(match.line.name) + " (" + with_prefix(match.line.frequency_hz, "Hz") +
+               "), offset " + signed_percent(match.offset) + " %\n";
+    }
+}
+
+void append_band_json(std::string& out, const ValueAnswer& answer)
+{
+    out += ", ";
+    append_json_key(out, "bands");
+    out += "[";
+    const BandSet held = held_bands(answer.frequency_hz, answer.wavelength_m);
+    const std::span<const Band> rows = bands();
+    bool first = true;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!band_set_has(held, i)) {
+            continue;
+        }
+        const Band& band = rows[i];
+        out += first ? "{" : ", {";
+        first = false;
+        append_json_key(out, "system");
+        append_json_string(out, band_system_info(band.system).id);
+        out += ", ";
+        append_json_key(out, "name");
+        append_json_string(out, band.name);
+        out += ", ";
+        append_json_key(out, "low");
+        append_json_number(out, band.low);
+        out += ", ";
+        append_json_key(out, "high");
+        append_json_number(out, band.high);
+        out += ", ";
+        append_json_key(out, "unit");
+        append_json_string(out, band.unit);
+        if (band.number > 0) {
+            out += ", ";
+            append_json_key(out, "number");
+            out += std::to_string(band.number);
+        }
+        out += "}";
+    }
+    out += "], ";
+    append_json_key(out, "equivalents");
+    const Equivalents e = photon_equivalents(answer);
+    const struct {
+        const char* key;
+        double value;
+    } equivalents[] = {
+        {"momentum_kg_m_per_s", e.momentum_kg_m_per_s},
+        {"period_s", e.period_s},
+        {"angular_frequency_rad_per_s", e.angular_frequency_rad_per_s},
+        {"temperature_k", e.temperature_k},
+        {"wien_wavelength_peak_k", e.wien_wavelength_peak_k},
+        {"wien_frequency_peak_k", e.wien_frequency_peak_k},
+    };
+    out += "{";
+    for (const auto& equivalent : equivalents) {
+        if (equivalent.key != equivalents[0].key) {
+            out += ", ";
+        }
+        append_json_key(out, equivalent.key);
+        append_json_number(out, equivalent.value);
+    }
+    out += "}, ";
+    append_json_key(out, "colour");
+    if (const std::optional<Colour> colour = colour_of_wavelength(answer.wavelength_m)) {
+        out += "{";
+        append_json_key(out, "name");
+        if (colour->name.empty()) {
+            out += "null";
+        } else {
+            append_json_string(out, colour->name);
+        }
+        out += ", ";
+        append_json_key(out, "srgb");
+        append_json_string(out, colour_hex(*colour));
+        out += "}";
+    } else {
+        out += "null";
+    }
+    out += ", ";
+    append_json_key(out, "lines");
+    out += "[";
+    first = true;
+    for (const LineMatch& match : lines_near(answer.frequency_hz)) {
+        out += first ? "{" : ", {";
+        first = false;
+        append_json_key(out, "name");
+        append_json_string(out, match.line.name);
+        out += ", ";
+        append_json_key(out, "frequency_hz");
+        append_json_number(out, match.line.frequency_hz);
+        out += ", ";
+        append_json_key(out, "offset");
+        append_json_number(out, match.offset);
+        out += "}";
+    }
+    out += "]";
+}
+
 }  // namespace
 
 std::string value_answer_text(const ValueAnswer& answer)
@@ -126,6 +294,7 @@ std::string value_answer_text(const ValueAnswer& answer)
         label.resize(16, ' ');
         out += label + em_regions[index].name + "\n";
     }
+    append_band_lines(out, answer);
     return out;
 }
 
@@ -162,7 +331,9 @@ std::string value_answer_json(const ValueAnswer& answer)
         append_json_string(out, em_regions[index].name);
         out += '}';
     }
-    out += "]}\n";
+    out += "]";
+    append_band_json(out, answer);
+    out += "}\n";
     return out;
 }
 

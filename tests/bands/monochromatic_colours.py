@@ -55,5 +55,6 @@ def colour(nm):
     return "#" + "".join("%02x" % encode(c) if c > 0 else "00" for c in rgb)
 
 
-for nm in range(360, 831):
-    print(nm, colour(D(nm)))
+if __name__ == "__main__":
+    for nm in range(360, 831):
+        print(nm, colour(D(nm)))

@@ -79,3 +79,24 @@ check_python_module() {
     esac
     rm -rf "$work"
 }
+
+# check_standard_kept FOLDER: a caller of the C++ API built with -std=c++23
+# and the pkg-config flags after it (as PKG_CONFIG_PATH finds them) is
+# compiled as C++23: the flags state no standard of their own.
+check_standard_kept() {
+    mkdir -p "$1"
+    cat >"$1/cxx23.cpp" <<'CXX'
+#include <tarnwick/spectrum.h>
+static_assert(__cplusplus > 202002L, "the pkg-config flags replaced the caller's -std=c++23");
+int main() { return tarnwick::regions().size() == 10 ? 0 : 1; }
+CXX
+    # shellcheck disable=SC2046
+    c++ -std=c++23 -o "$1/cxx23" "$1/cxx23.cpp" $(pkg-config --cflags --libs tarnwick-spectrum) ||
+        fail "a caller built with -std=c++23 and the flags of tarnwick-spectrum.pc"
+    "$1/cxx23" || fail "the C++23 caller did not find the ten regions"
+    case " $(pkg-config --cflags tarnwick-spectrum) " in
+    *" -std="*) fail "tarnwick-spectrum.pc states a standard: $(pkg-config --cflags tarnwick-spectrum)" ;;
+    esac
+    grep -q '^Description: .*C++20' "$(pkg-config --variable=pcfiledir tarnwick-spectrum)/tarnwick-spectrum.pc" ||
+        fail "the description of tarnwick-spectrum.pc does not say that it needs C++20"
+}

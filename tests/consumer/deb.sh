@@ -1,37 +1,56 @@
 #!/usr/bin/env bash
-# The Debian package as a user meets it: its contents are checked
-# (deb_contents.sh); installed with dpkg -i, the host runs
-# from PATH, the manual page, pkg-config and find_package find it, the bash
-# completion loads and the ctypes example of docs/install.md runs; dpkg -r then leaves
-# nothing behind. Installs and removes the package system-wide: for a
-# throwaway machine, as root.
+# The Debian packages as a user meets them: each one's contents are checked
+# (deb_contents.sh); installed with dpkg -i, the host runs from PATH, the
+# manual page, pkg-config and find_package find the library, a pkg-config
+# caller builds under another C++ standard, the bash completion loads and the
+# ctypes example of docs/install.md runs; dpkg -r then leaves nothing behind.
+# The host is installed and removed alone first (it needs no other package).
+# Installs and removes the packages system-wide: for a throwaway machine, as
+# root.
 #
 # With PYTHON.deb (python3-tarnwick) too: its files and lintian, installed
-# beside the first, a plain python3 imports the module and runs the example
-# of docs/python.md, and dpkg -r of both leaves nothing.
+# beside the others, a plain python3 imports the module and runs the example
+# of docs/python.md, and dpkg -r of all leaves nothing.
 #
-# usage: tests/consumer/deb.sh PACKAGE.deb [PYTHON.deb]
+# usage: tests/consumer/deb.sh LIBRARY.deb DEVELOPMENT.deb HOST.deb [PYTHON.deb]
 set -euo pipefail
 source=$(cd "$(dirname "$0")/../.." && pwd)
-deb=$(realpath "$1")
-python_deb=${2:+$(realpath "$2")}
+library_deb=$(realpath "$1")
+development_deb=$(realpath "$2")
+deb=$(realpath "$3")
+python_deb=${4:+$(realpath "$4")}
 here=$source/tests/consumer
 # shellcheck source=common.sh
 . "$here/common.sh"
 
-[ "$(id -u)" -eq 0 ] || fail "installs a package: run as root"
-if dpkg-query -W -f='${db:Status-Status}' tarnwick 2>/dev/null | grep -qv not-installed; then
-    fail "a tarnwick package is installed already; remove it first (dpkg -r tarnwick)"
-fi
+packages="python3-tarnwick tarnwick libtarnwick-dev libtarnwick1"
+[ "$(id -u)" -eq 0 ] || fail "installs packages: run as root"
+for package in $packages; do
+    if dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qv not-installed; then
+        fail "$package is installed already; remove it first (dpkg -r $package)"
+    fi
+done
+[ "$(dpkg-deb -f "$library_deb" Package)" = libtarnwick1 ] || fail "$1 is not libtarnwick1"
+[ "$(dpkg-deb -f "$development_deb" Package)" = libtarnwick-dev ] || fail "$2 is not libtarnwick-dev"
+[ "$(dpkg-deb -f "$deb" Package)" = tarnwick ] || fail "$3 is not tarnwick"
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarnwick-deb-XXXXXX")
+remove_installed() {
+    local package
+    for package in $packages; do
+        if dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -q '^installed'; then
+            dpkg -r "$package" >/dev/null
+        fi
+    done
+}
 cleanup() {
-    dpkg-query -W -f='${db:Status-Status}' python3-tarnwick 2>/dev/null | grep -q '^installed' && dpkg -r python3-tarnwick >/dev/null
-    dpkg-query -W -f='${db:Status-Status}' tarnwick 2>/dev/null | grep -q '^installed' && dpkg -r tarnwick >/dev/null
+    remove_installed
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-bash "$here/deb_contents.sh" "$deb"
+for package_deb in "$library_deb" "$development_deb" "$deb"; do
+    bash "$here/deb_contents.sh" "$package_deb"
+done
 if [ -n "$python_deb" ]; then
     echo "== python3-tarnwick: its files, fields and lintian"
     dpkg-deb -c "$python_deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | sort >"$work/python-packaged.txt"
@@ -44,15 +63,29 @@ if [ -n "$python_deb" ]; then
     dpkg-deb -f "$python_deb" Depends | grep -q 'python3 (>= 3\.[0-9]*), python3 (<< 3\.[0-9]*), python3-numpy' ||
         fail "python3-tarnwick does not depend on one minor version of python3 and on python3-numpy"
     lintian --tag-display-limit 0 "$python_deb" 2>&1 | grep -v 'running with root privileges' | tee "$work/python-lintian.txt" || true
-    if grep -q '^E:' "$work/python-lintian.txt"; then
-        fail "lintian reports errors in python3-tarnwick"
+    if grep -q '^[EW]:' "$work/python-lintian.txt"; then
+        fail "lintian reports errors or warnings in python3-tarnwick"
     fi
 fi
 
-echo "== dpkg -i, and the package in use"
-find / -xdev \( -path /proc -o -path /tmp -o -path /var -o -path /root -o -path /work \) -prune -o -print 2>/dev/null |
-    sort >"$work/before.txt"
-dpkg -i "$deb" ${python_deb:+"$python_deb"} >/dev/null
+snapshot() {  # file: every path of the system outside the busy folders
+    find / -xdev \( -path /proc -o -path /tmp -o -path /var -o -path /root -o -path /work \) -prune -o -print 2>/dev/null |
+        sort >"$1"
+}
+snapshot "$work/before.txt"
+
+echo "== the host alone: dpkg -i tarnwick, then dpkg -r"
+dpkg -i "$deb" >/dev/null
+mkdir "$work/alone"
+(cd "$work/alone" && tarnwick "Visible Light" >stdout.txt) || fail "tarnwick alone failed"
+same_bytes "$golden/region_report_3.txt" "$work/alone/Visible_Light.txt"
+dpkg -r tarnwick >/dev/null
+snapshot "$work/after-alone.txt"
+diff -u --label "before dpkg -i" --label "after dpkg -r tarnwick" "$work/before.txt" "$work/after-alone.txt" ||
+    fail "dpkg -r tarnwick left files behind or removed others"
+
+echo "== dpkg -i of every package, and the packages in use"
+dpkg -i "$library_deb" "$development_deb" "$deb" ${python_deb:+"$python_deb"} >/dev/null
 mkdir "$work/run"
 (cd "$work/run" && tarnwick "Visible Light" >stdout.txt) || fail "tarnwick from PATH failed"
 same_bytes "$golden/region_report_3.txt" "$work/run/Visible_Light.txt"
@@ -60,6 +93,7 @@ same_bytes "$golden/veldorant_stdout_visible_light.txt" "$work/run/stdout.txt"
 [ "$(tarnwick --version)" = "tarnwick $(dpkg-deb -f "$deb" Version)" ] || fail "tarnwick --version"
 man -w tarnwick >/dev/null || fail "man -w tarnwick finds no page"
 [ "$(pkg-config --modversion tarnwick)" = "$(dpkg-deb -f "$deb" Version)" ] || fail "pkg-config --modversion tarnwick"
+check_standard_kept "$work/standard"
 bash -c '. /usr/share/bash-completion/completions/tarnwick && complete -p tarnwick' >/dev/null ||
     fail "the bash completion does not load"
 cmake -S "$here" -B "$work/downstream" -DCMAKE_BUILD_TYPE=Release >"$work/configure.log" ||
@@ -72,15 +106,13 @@ if [ -n "$python_deb" ]; then
 fi
 
 echo "== dpkg -r leaves nothing behind"
-if [ -n "$python_deb" ]; then
-    dpkg -r python3-tarnwick >/dev/null
-fi
-dpkg -r tarnwick >/dev/null
-if dpkg-query -W -f='${db:Status-Status}' tarnwick 2>/dev/null | grep -qv not-installed; then
-    fail "dpkg still knows the package: $(dpkg-query -W -f='${db:Status-Status}' tarnwick)"
-fi
-find / -xdev \( -path /proc -o -path /tmp -o -path /var -o -path /root -o -path /work \) -prune -o -print 2>/dev/null |
-    sort >"$work/after.txt"
+dpkg -r $packages >/dev/null
+for package in $packages; do
+    if dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qv not-installed; then
+        fail "dpkg still knows $package: $(dpkg-query -W -f='${db:Status-Status}' "$package")"
+    fi
+done
+snapshot "$work/after.txt"
 diff -u --label "before dpkg -i" --label "after dpkg -r" "$work/before.txt" "$work/after.txt" ||
     fail "dpkg -r left files behind or removed others"
 echo "== package checks passed"

@@ -3,7 +3,8 @@
 # of a built tree into an empty staging prefix must give exactly the files
 # that docs/install.md lists; the downstream project in this folder then builds
 # against that prefix with find_package and runs, the same after the prefix
-# is moved elsewhere; its callers build with pkg-config alone; the ctypes
+# is moved elsewhere; its callers build with pkg-config alone, a C++23 one
+# keeping its standard; the ctypes
 # example of docs/install.md runs; and the project taken in by add_subdirectory builds
 # only the library and host, with no GoogleTest.
 #
@@ -21,8 +22,12 @@ trap 'rm -rf "$stage"' EXIT
 echo "== cmake --install into an empty prefix"
 cmake --install "$build" --prefix "$stage/prefix" >/dev/null
 (cd "$stage/prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$stage/installed.txt"
+# The web page is installed only when the web build is there (.ci/packages
+# requires it when it is).
+not_installed='^$'
+[ -d "$stage/prefix/share/tarnwick/web" ] || not_installed='^share/tarnwick/web/'
 {
-    doc_block docs/install.md installed-files
+    doc_block docs/install.md installed-files | grep -v "$not_installed"
     doc_block docs/install.md installed-python-files
 } | sed 's/[[:space:]].*//' | sort >"$stage/listed.txt"
 diff -u --label "docs/install.md" --label "installed" "$stage/listed.txt" "$stage/installed.txt" ||
@@ -36,6 +41,9 @@ configure_and_check() {  # name, cmake arguments...
     cmake --build "$tree" -j 2 >"$stage/build.log" || { cat "$stage/build.log"; fail "the downstream project did not build"; }
     check_callers "$tree"
 }
+
+# The libraries' folder under the prefix, as the list names it.
+libdir=$(doc_block docs/install.md installed-files | sed -n 's|/pkgconfig/tarnwick\.pc[[:space:]].*||p')
 
 echo "== downstream project: find_package(tarnwick 1.0) from the prefix"
 configure_and_check from-prefix -DCMAKE_PREFIX_PATH="$stage/prefix"
@@ -62,18 +70,19 @@ fi
 configure_and_check from-moved-prefix -DCMAKE_PREFIX_PATH="$stage/moved"
 
 echo "== the callers built with pkg-config alone"
-export PKG_CONFIG_PATH=$stage/moved/lib/pkgconfig
+export PKG_CONFIG_PATH=$stage/moved/$libdir/pkgconfig
 [ "$(pkg-config --modversion tarnwick)" = "$(sed -n 's/^Version: //p' "$PKG_CONFIG_PATH/tarnwick.pc")" ] ||
     fail "pkg-config --modversion"
 mkdir -p "$stage/pkg-config"
-libdir=$(pkg-config --variable=libdir tarnwick)
+rpath=$(pkg-config --variable=libdir tarnwick)
 # shellcheck disable=SC2046
-cc -std=c11 -o "$stage/pkg-config/c_report" "$here/c_report.c" $(pkg-config --cflags --libs tarnwick) -Wl,-rpath,"$libdir"
+cc -std=c11 -o "$stage/pkg-config/c_report" "$here/c_report.c" $(pkg-config --cflags --libs tarnwick) -Wl,-rpath,"$rpath"
 # shellcheck disable=SC2046
-c++ -std=c++17 -o "$stage/pkg-config/cxx_report" "$here/cxx_report.cpp" $(pkg-config --cflags --libs tarnwick) -Wl,-rpath,"$libdir"
+c++ -std=c++17 -o "$stage/pkg-config/cxx_report" "$here/cxx_report.cpp" $(pkg-config --cflags --libs tarnwick) -Wl,-rpath,"$rpath"
 # shellcheck disable=SC2046
-c++ -o "$stage/pkg-config/spectrum_example" "$source/docs/example/spectrum_example.cpp" $(pkg-config --cflags --libs tarnwick-spectrum)
+c++ -std=c++20 -o "$stage/pkg-config/spectrum_example" "$source/docs/example/spectrum_example.cpp" $(pkg-config --cflags --libs tarnwick-spectrum)
 check_callers "$stage/pkg-config"
+check_standard_kept "$stage/pkg-config"
 # The installed headers are the public ones: the library's internal
 # chief header stays in the source tree.
 printf '#include <catalogue/catalogue.h>\n' >"$stage/pkg-config/core.cpp"
@@ -84,7 +93,7 @@ fi
 unset PKG_CONFIG_PATH
 
 echo "== the ctypes example of docs/install.md"
-check_python_snippet "$stage/moved/lib"
+check_python_snippet "$stage/moved/$libdir"
 
 echo "== the Python module: from the moved prefix, and from ~/.local with nothing set"
 site=$(doc_block docs/install.md installed-python-files | sed -n 's|/tarnwick/py.typed.*||p')

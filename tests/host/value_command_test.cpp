@@ -38,7 +38,19 @@ TEST(ValueOption, TheAnswerForAPerson)
               "Photon energy:  2.482 eV (3.976e-19 J)\n"
               "Wavenumber:     20000 cm-1\n"
               "Constants:      the guide's reference values: c = 3.0e8 m/s, h = 6.62607e-34 J*s, e = 1.602e-19 C\n"
-              "Region 4:       Visible Light\n");
+              "Region 4:       Visible Light\n"
+              // Every standard's band, then h / 5e-7 m, 1 / 6e14 Hz, 2 pi 6e14 Hz,
+              // 3.9756e-19 J / k_B, b / 5e-7 m and 6e14 Hz / b', and the colour.
+              "ISO 21348:      visible (380 to 760 nm); green, colour (500 to 570 nm)\n"
+              "Momentum:       1.325e-27 kg*m/s\n"
+              "Period:         1.667e-15 s\n"
+              "Angular freq.:  3.770e+15 rad/s\n"
+              "Temperature:    2.880e+04 K (photon energy / k_B)\n"
+              "Blackbody:      5.796e+03 K peaks at this wavelength (b/wavelength), 1.021e+04 K at this frequency "
+              "(f/b')\n"
+              "Equivalents by: k_B = 1.380649e-23 J/K, b = 2.897771955e-3 m*K, b' = 5.878925757e10 Hz/K (SI, CODATA "
+              "2018)\n"
+              "Colour:         green, #00ffd7 (sRGB of this light)\n");
 
     const HostRun three = run_host({"tarnwick", "--value", "1", "mm", "--exact"});
     EXPECT_EQ(three.status, host::exit_success);
@@ -154,9 +166,10 @@ TEST(ValueOption, JsonReadsBackWithEveryFigureExact)
             const std::size_t blank = line.find(' ');
             members.emplace_back(line.substr(0, blank), blank == std::string::npos ? "" : line.substr(blank + 1));
         }
-        ASSERT_EQ(members.size(), 9u) << read.out;
+        ASSERT_EQ(members.size(), 13u) << read.out;
         const std::string keys[] = {"query",    "quantity", "constants",         "wavelength_m", "frequency_hz",
-                                    "energy_ev", "energy_j", "wavenumber_per_cm", "regions"};
+                                    "energy_ev", "energy_j", "wavenumber_per_cm", "regions",      "bands",
+                                    "equivalents", "colour", "lines"};
         for (std::size_t i = 0; i < members.size(); ++i) {
             EXPECT_EQ(members[i].first, keys[i]) << typed;
         }

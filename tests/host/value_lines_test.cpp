@@ -18,7 +18,15 @@ using testing::run_host;
 constexpr char json_500nm[] =
     "{\"query\": \"500nm\", \"quantity\": \"wavelength\", \"constants\": \"reference\", \"wavelength_m\": 5e-07, "
     "\"frequency_hz\": 6e+14, \"energy_ev\": 2.481674157303371, \"energy_j\": 3.975642e-19, "
-    "\"wavenumber_per_cm\": 20000, \"regions\": [{\"number\": 4, \"name\": \"Visible Light\"}]}\n";
+    "\"wavenumber_per_cm\": 20000, \"regions\": [{\"number\": 4, \"name\": \"Visible Light\"}], "
+    // ISO 21348's visible and green; h / 5e-7 m, 1 / 6e14 Hz, 2 pi 6e14 Hz,
+    // 3.975642e-19 J / k_B, b / 5e-7 m, 6e14 Hz / b'.
+    "\"bands\": [{\"system\": \"iso21348\", \"name\": \"visible\", \"low\": 380, \"high\": 760, \"unit\": \"nm\"}, "
+    "{\"system\": \"iso21348\", \"name\": \"green\", \"low\": 500, \"high\": 570, \"unit\": \"nm\"}], "
+    "\"equivalents\": {\"momentum_kg_m_per_s\": 1.3252140000000001e-27, \"period_s\": 1.6666666666666666e-15, "
+    "\"angular_frequency_rad_per_s\": 3769911184307751.5, \"temperature_k\": 28795.45778832998, "
+    "\"wien_wavelength_peak_k\": 5795.54391, \"wien_frequency_peak_k\": 10205.94620174585}, "
+    "\"colour\": {\"name\": \"green\", \"srgb\": \"#00ffd7\"}, \"lines\": []}\n";
 
 TEST(ValueLines, EachLineIsAnsweredInTurnAsItsOwnValue)
 {

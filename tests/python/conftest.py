@@ -61,3 +61,11 @@ def host_error(completed):
     text = completed.stderr.decode("utf-8")
     assert text.startswith("tarnwick: ") and text.endswith("\n") and text.count("\n") == 1, text
     return text[len("tarnwick: "):-1]
+
+
+def needs(module):
+    """The module, imported; the test skipped without it, unless the run
+    requires every Python test (TARNWICK_REQUIRE_PYTHON, as CI sets it)."""
+    if os.environ.get("TARNWICK_REQUIRE_PYTHON"):
+        return __import__(module, fromlist=["_"])
+    return pytest.importorskip(module)

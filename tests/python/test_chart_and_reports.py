@@ -21,7 +21,7 @@ def test_the_svg_equals_the_host_s(host, tmp_path, mark):
     chart = tarnwick.Chart(mark)
     assert chart.mark == mark
     assert chart.svg.encode("utf-8") == path.read_bytes()
-    assert chart._repr_svg_() == chart.svg
+    assert chart._repr_svg_() == chart.svg.split("\n", 1)[1]  # without the XML declaration
 
 
 @pytest.mark.parametrize("mark", MARKS)

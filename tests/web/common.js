@@ -50,7 +50,8 @@ function hostChartSvg(mark) {
     return fs.readFileSync(file, 'utf8');
 }
 
-const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css'};
+const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+    '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json'};
 
 function serve() {
     const server = http.createServer((request, response) => {

@@ -1,0 +1,173 @@
+// What an answer gains after its region lines: every standard's band, the
+// equivalents, the colour and the lines, as text (against the texts that
+// tests/bands/expected_answers.py derives from the standards and formulas)
+// and as JSON, read back by Python's json and by jq.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "files.h"
+#include "runs.h"
+#include "tarnwick/bands.h"
+#include "tarnwick/value.h"
+#if !defined(_WIN32)
+#include "python_reader.h"
+#endif
+
+namespace tarnwick {
+namespace {
+
+struct ExpectedAnswer {
+    std::string value;
+    Constants constants;
+    std::string lines;  // after the region lines
+};
+
+std::vector<ExpectedAnswer> expected_answers()
+{
+    std::istringstream golden(testing::read_text_file(TARNWICK_BANDS_GOLDEN_DIR "/answers.txt"));
+    std::vector<ExpectedAnswer> answers;
+    std::string line;
+    while (std::getline(golden, line)) {
+        if (line.starts_with("== ")) {
+            std::string value = line.substr(3);
+            Constants constants = Constants::reference;
+            if (value.ends_with(" --exact")) {
+                value.resize(value.size() - 8);
+                constants = Constants::exact;
+            }
+            answers.push_back({value, constants, {}});
+        } else if (!answers.empty()) {
+            answers.back().lines += line + "\n";
+        }
+    }
+    return answers;
+}
+
+// The text after the last "Region" line.
+std::string after_regions(const std::string& text)
+{
+    std::size_t at = 0;
+    for (std::size_t found = text.find("Region"); found != std::string::npos; found = text.find("\nRegion", found + 1)) {
+        at = text.find('\n', found + 1) + 1;
+    }
+    return text.substr(at);
+}
+
+TEST(AnswerBands, TextGainsItsBandLinesAfterTheRegions)
+{
+    const std::vector<ExpectedAnswer> answers = expected_answers();
+    ASSERT_GE(answers.size(), 12u);
+    for (const ExpectedAnswer& expected : answers) {
+        const QueryAnswer read = answer_query(expected.value, expected.constants);
+        ASSERT_TRUE(read.ok) << expected.value << ": " << read.error;
+        const std::string text = value_answer_text(read.answer);
+        EXPECT_EQ(after_regions(text), expected.lines) << expected.value << " " << constants_name(expected.constants);
+        // The lines before are the answer as it was: the regions come last among them.
+        EXPECT_EQ(text.find("Value:          " + expected.value), 0u);
+    }
+}
+
+// The host prints the library's texts: --value and --value - alike.
+TEST(AnswerBands, TheHostPrintsThemForOneValueAndForEachLine)
+{
+    const std::vector<ExpectedAnswer> answers = expected_answers();
+    std::string input;
+    std::string each;
+    for (const ExpectedAnswer& expected : answers) {
+        if (expected.constants != Constants::reference) {
+            continue;
+        }
+        const testing::HostRun one = testing::run_host({"tarnwick", "--value", expected.value});
+        EXPECT_EQ(after_regions(one.out), expected.lines) << expected.value;
+        input += expected.value + "\n";
+        each += (each.empty() ? "" : "\n") + one.out;
+    }
+    EXPECT_EQ(testing::run_host({"tarnwick", "--value", "-"}, input).out, each);
+}
+
+#if !defined(_WIN32)
+std::string json_lines()
+{
+    std::string lines;
+    for (const ExpectedAnswer& expected : expected_answers()) {
+        lines += value_answer_json(answer_query(expected.value, expected.constants).answer);
+    }
+    return lines;
+}
+
+// Every key in its place: the answer's keys as before, then bands,
+// equivalents, colour and lines, each with its members in order.
+TEST(AnswerBands, JsonReadByPythonHasEveryKeyInItsPlace)
+{
+    const std::string script = R"(import json, re, sys
+systems = ["itu", "ieee", "cie", "iso20473", "iso21348", "fibre", "ism"]
+for line in open(sys.argv[1]):
+    a = json.loads(line)
+    assert list(a) == ["query", "quantity", "constants", "wavelength_m", "frequency_hz", "energy_ev",
+                       "energy_j", "wavenumber_per_cm", "regions", "bands", "equivalents", "colour", "lines"], list(a)
+    order = [systems.index(b["system"]) for b in a["bands"]]
+    assert order == sorted(order), a["query"]
+    for b in a["bands"]:
+        keys = ["system", "name", "low", "high", "unit"] + (["number"] if b["system"] == "itu" else [])
+        assert list(b) == keys, b
+        assert b["low"] < b["high"]
+    assert list(a["equivalents"]) == ["momentum_kg_m_per_s", "period_s", "angular_frequency_rad_per_s",
+                                      "temperature_k", "wien_wavelength_peak_k", "wien_frequency_peak_k"]
+    assert all(v > 0 for v in a["equivalents"].values())
+    assert abs(a["equivalents"]["period_s"] * a["frequency_hz"] - 1) < 1e-15
+    nm = a["wavelength_m"] * 1e9
+    if 360 <= nm <= 830:
+        assert list(a["colour"]) == ["name", "srgb"] and re.fullmatch("#[0-9a-f]{6}", a["colour"]["srgb"])
+    else:
+        assert a["colour"] is None
+    for l in a["lines"]:
+        assert list(l) == ["name", "frequency_hz", "offset"] and abs(l["offset"]) <= 0.005
+    print(a["query"], ",".join(b["system"] + ":" + b["name"] for b in a["bands"]),
+          ",".join(l["name"] for l in a["lines"]))
+)";
+    const testing::PythonRun run = testing::run_python(script, json_lines());
+    ASSERT_EQ(run.status, 0) << run.err;
+    // The bands and lines of a few, from the standards' tables.
+    for (const char* expected : {
+             "2.4 GHz itu:UHF,ieee:S,iso21348:radio,ism:2.45 GHz \n",
+             "1550 nm cie:IR-B,iso20473:NIR,iso21348:IR-B,fibre:C \n",
+             "656.28 nm iso21348:visible,iso21348:red H-alpha\n",
+             "589 nm iso21348:visible,iso21348:yellow Na D2,Na D1\n",
+             "1420.405751768 MHz itu:UHF,ieee:L,iso21348:radio H I 21 cm\n",
+             "1 keV iso21348:soft X-rays \n",
+         }) {
+        EXPECT_NE(run.out.find(expected), std::string::npos) << expected << "in\n" << run.out;
+    }
+}
+
+TEST(AnswerBands, JsonReadByJq)
+{
+    if (std::system("jq --version >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "jq is not installed";
+    }
+    testing::TempDir dir;
+    testing::write_file(dir / "answers.json", json_lines());
+    const std::string out = (dir / "out").string();
+    const std::string command = "jq -r '[.query, (.bands | map(.name + \"/\" + .unit) | join(\",\")), "
+                                "(.colour.srgb // \"-\"), (.lines | map(.name) | join(\",\")), "
+                                "(.equivalents.temperature_k > 0)] | @tsv' '" +
+                                (dir / "answers.json").string() + "' >'" + out + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string got = testing::read_file(out);
+    for (const char* expected : {
+             "2.4 GHz\tUHF/MHz,S/GHz,radio/mm,2.45 GHz/MHz\t-\t\ttrue\n",
+             "50 Hz\tSLF/Hz\t-\t\ttrue\n",
+             "656.28 nm\tvisible/nm,red/nm\t#",
+             "121.567 nm\tUV-C/nm,UVC/nm,H Lyman-alpha/nm\t-\tLyman-alpha\ttrue\n",
+         }) {
+        EXPECT_NE(got.find(expected), std::string::npos) << expected << " in\n" << got;
+    }
+}
+#endif
+
+}  // namespace
+}  // namespace tarnwick

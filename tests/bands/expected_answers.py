@@ -1,0 +1,164 @@
+#!/usr/bin/python3
+"""The lines that an answer gains after its region lines, for a dozen values,
+derived independently of the library: the bands written out by hand from the
+standards' tables, the equivalents by their formulas, the colour by
+monochromatic_colours.py, the lines by their offsets.
+
+usage: expected_answers.py > golden/answers.txt
+Each answer starts with "== <value>[ --exact]" and ends before the next.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from decimal import Decimal  # noqa: E402
+
+import monochromatic_colours  # noqa: E402
+
+REFERENCE = {"c": 3.0e8, "h": 6.62607e-34, "e": 1.602e-19}
+EXACT = {"c": 299792458.0, "h": 6.62607015e-34, "e": 1.602176634e-19}
+K_B = 1.380649e-23
+WIEN_B = 2.897771955e-3
+WIEN_B_PRIME = 5.878925757e10
+
+# Name, frequency (Hz): vacuum wavelengths over c for the optical lines.
+LINES = [
+    ("H I 21 cm", 1420405751.768),
+    ("Lyman-alpha", 299792458 / 121.567e-9),
+    ("H-alpha", 299792458 / 656.461e-9),
+    ("Na D2", 299792458 / 589.1583e-9),
+    ("Na D1", 299792458 / 589.7558e-9),
+]
+
+# value, quantity, magnitude in base units (Hz, m or eV), constants, and the
+# band lines from the standards' tables, by hand.
+CASES = [
+    ("2.4 GHz", "frequency", 2.4e9, REFERENCE, [
+        "ITU:            band 9, UHF (300 MHz to 3 GHz)",
+        "IEEE:           S (2 to 4 GHz)",
+        "ISO 21348:      radio (100 um to 100 m)",
+        "ISM:            2.45 GHz, RR 5.150 (2.4 to 2.5 GHz)",
+    ]),
+    ("2.4 GHz", "frequency", 2.4e9, EXACT, [
+        "ITU:            band 9, UHF (300 MHz to 3 GHz)",
+        "IEEE:           S (2 to 4 GHz)",
+        "ISO 21348:      radio (100 um to 100 m)",
+        "ISM:            2.45 GHz, RR 5.150 (2.4 to 2.5 GHz)",
+    ]),
+    ("13.56 MHz", "frequency", 13.56e6, REFERENCE, [
+        "ITU:            band 7, HF (3 to 30 MHz)",
+        "IEEE:           HF (3 to 30 MHz)",
+        "ISO 21348:      radio (100 um to 100 m)",
+        "ISM:            13.56 MHz, RR 5.150 (13.553 to 13.567 MHz)",
+    ]),
+    ("50 Hz", "frequency", 50.0, REFERENCE, [
+        "ITU:            band 2, SLF, informal symbol (30 to 300 Hz)",
+    ]),
+    ("100 GHz", "frequency", 100e9, REFERENCE, [
+        "ITU:            band 11, EHF (30 to 300 GHz)",
+        "IEEE:           W (75 to 110 GHz)",
+        "ISO 21348:      radio (100 um to 100 m); microwave (1 to 15 mm)",
+    ]),
+    ("1420.405751768 MHz", "frequency", 1420.405751768e6, REFERENCE, [
+        "ITU:            band 9, UHF (300 MHz to 3 GHz)",
+        "IEEE:           L (1 to 2 GHz)",
+        "ISO 21348:      radio (100 um to 100 m)",
+    ]),
+    ("10 um", "wavelength", 10e-6, REFERENCE, [
+        "CIE:            IR-C (3 um to 1 mm)",
+        "ISO 20473:      MIR (3 to 50 um)",
+        "ISO 21348:      IR-C (3000 nm to 1 mm)",
+    ]),
+    ("1550 nm", "wavelength", 1550e-9, REFERENCE, [
+        "CIE:            IR-B (1.4 to 3 um)",
+        "ISO 20473:      NIR (780 nm to 3 um)",
+        "ISO 21348:      IR-B (1400 to 3000 nm)",
+        "Fibre:          C, conventional (1530 to 1565 nm)",
+    ]),
+    ("656.28 nm", "wavelength", 656.28e-9, REFERENCE, [
+        "ISO 21348:      visible (380 to 760 nm); red, colour (610 to 760 nm)",
+    ]),
+    ("589 nm", "wavelength", 589e-9, REFERENCE, [
+        "ISO 21348:      visible (380 to 760 nm); yellow, colour (570 to 591 nm)",
+    ]),
+    ("500 nm", "wavelength", 500e-9, EXACT, [
+        "ISO 21348:      visible (380 to 760 nm); green, colour (500 to 570 nm)",
+    ]),
+    ("254 nm", "wavelength", 254e-9, REFERENCE, [
+        "CIE:            UV-C (100 to 280 nm)",
+        "ISO 21348:      UVC (100 to 280 nm); MUV (200 to 300 nm)",
+    ]),
+    ("121.567 nm", "wavelength", 121.567e-9, REFERENCE, [
+        "CIE:            UV-C (100 to 280 nm)",
+        "ISO 21348:      UVC (100 to 280 nm); H Lyman-alpha (121 to 122 nm)",
+    ]),
+    ("1 keV", "energy", 1000.0, REFERENCE, [
+        "ISO 21348:      soft X-rays (100 pm to 10 nm)",
+    ]),
+]
+
+PREFIXES = {-15: "f", -12: "p", -9: "n", -6: "u", -3: "m", 0: "", 3: "k", 6: "M", 9: "G", 12: "T", 15: "P"}
+
+
+def with_prefix(value, unit):
+    """Four significant digits under the SI prefix that puts them between 1 and 999."""
+    text = "%.3e" % value
+    mantissa, exponent = text.split("e")
+    exponent = int(exponent)
+    group = (exponent if exponent >= 0 else exponent - 2) // 3 * 3
+    digits = mantissa.replace(".", "")
+    whole = exponent - group + 1
+    return "%s.%s %s%s" % (digits[:whole], digits[whole:], PREFIXES[group], unit)
+
+
+def figures(quantity, magnitude, k):
+    if quantity == "frequency":
+        f = magnitude
+        w = k["c"] / f
+        energy_j = f * k["h"]
+    elif quantity == "wavelength":
+        w = magnitude
+        f = k["c"] / w
+        energy_j = f * k["h"]
+    else:
+        f = magnitude * k["e"] / k["h"]
+        w = k["c"] / f
+        energy_j = f * k["h"]
+    return f, w, energy_j
+
+
+def answer_lines(quantity, magnitude, k, bands):
+    f, w, energy_j = figures(quantity, magnitude, k)
+    out = list(bands)
+    out.append("Momentum:       %.3e kg*m/s" % (k["h"] / w))
+    out.append("Period:         %.3e s" % (1 / f))
+    out.append("Angular freq.:  %.3e rad/s" % (2 * math.pi * f))
+    out.append("Temperature:    %.3e K (photon energy / k_B)" % (energy_j / K_B))
+    out.append("Blackbody:      %.3e K peaks at this wavelength (b/wavelength), %.3e K at this frequency (f/b')"
+               % (WIEN_B / w, f / WIEN_B_PRIME))
+    out.append("Equivalents by: k_B = 1.380649e-23 J/K, b = 2.897771955e-3 m*K, b' = 5.878925757e10 Hz/K"
+               " (SI, CODATA 2018)")
+    nm = w * 1e9
+    if 360 <= nm <= 830:
+        names = [("purple", 360, 450), ("blue", 450, 500), ("green", 500, 570), ("yellow", 570, 591),
+                 ("orange", 591, 610), ("red", 610, 760)]
+        name = next((n for n, low, high in names if low <= nm < high), None)
+        srgb = monochromatic_colours.colour(Decimal(repr(nm)))
+        out.append("Colour:         %s%s (sRGB of this light)" % (name + ", " if name else "", srgb))
+    for line_name, line_f in LINES:
+        offset = (f - line_f) / line_f
+        if abs(offset) <= 0.005:
+            out.append("Line:           %s (%s), offset %+.4f %%" % (line_name, with_prefix(line_f, "Hz"), offset * 100))
+    return out
+
+
+def main():
+    for value, quantity, magnitude, constants, bands in CASES:
+        print("== " + value + (" --exact" if constants is EXACT else ""))
+        for line in answer_lines(quantity, magnitude, constants, bands):
+            print(line)
+
+
+if __name__ == "__main__":
+    main()

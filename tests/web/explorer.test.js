@@ -1,0 +1,345 @@
+// The page as an explorer, in the system's Chromium: a drag along the chart,
+// the chart's value control and every editable figure answer as the native
+// host answers the value they make; a pasted list gives the host's JSON Lines
+// and its messages; the page opens again with its server stopped; axe finds
+// nothing after a drag and with the list open; no width scrolls sideways.
+'use strict';
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const {spawnSync} = require('node:child_process');
+const {test, before, after} = require('node:test');
+const common = require('./common.js');
+
+let browser;
+let server;
+let address;
+const catalogue = JSON.parse(common.hostOutput('--catalogue', '--json'));
+
+before(async () => {
+    browser = await common.launch();
+    server = await common.serve();
+    address = `http://127.0.0.1:${server.address().port}/index.html`;
+});
+
+after(async () => {
+    await browser?.close();
+    server?.close();
+});
+
+async function open(url, {dark = false, width = 1024, height = 800} = {}) {
+    const page = await browser.newPage();
+    const problems = [];
+    page.on('pageerror', (error) => problems.push(String(error)));
+    page.on('console', (message) => {
+        if (message.type() === 'error') {
+            problems.push(message.text());
+        }
+    });
+    await page.setViewport({width, height});
+    await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: dark ? 'dark' : 'light'}]);
+    await page.goto(url);
+    await page.waitForSelector('body[data-ready="true"]', {timeout: 20000});
+    page.problems = problems;
+    return page;
+}
+
+const shownJson = (page) => page.$eval('#answer', (answer) => answer.dataset.json);
+const shownValue = (page) => page.$eval('#value', (input) => input.value);
+
+// The middle of a band's bar, on the screen.
+async function bandMiddle(page, number) {
+    await page.$eval('#chart', (chart) => chart.scrollIntoView({block: 'center'}));
+    return page.$eval(`[data-region="${number}"] rect`, (rect) => {
+        const box = rect.getBoundingClientRect();
+        return {x: box.x + box.width / 2, y: box.y + box.height / 2};
+    });
+}
+
+async function drag(page, from, to, steps = 12) {
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    for (let step = 1; step <= steps; ++step) {
+        await page.mouse.move(from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps);
+    }
+    await page.mouse.up();
+}
+
+test('a drag from one band to another answers, as the host, the value under the pointer at the drop', async () => {
+    const page = await open(address + '#v=500nm');
+    const drawn = await page.$eval('#chart svg', (svg) => { svg.dataset.first = 'yes'; return true; });
+    assert.ok(drawn);
+    for (const [from, to] of [[1, 5], [7, 3], [10, 8], [4, 1]]) {
+        await drag(page, await bandMiddle(page, from), await bandMiddle(page, to));
+        const value = await shownValue(page);
+        const expected = common.hostAnswer({query: value});
+        assert.ok(expected.ok, value);
+        assert.equal(await shownJson(page), expected.json, `${from} to ${to}: ${value}`);
+        // The middle of a bar on a logarithmic axis is the geometric mean of
+        // its band's bounds; a pixel is a small fraction of a decade.
+        const band = catalogue[to - 1];
+        const middle = Math.sqrt(band.freq_min * band.freq_max);
+        const frequency = JSON.parse(expected.json).frequency_hz;
+        assert.ok(Math.abs(Math.log10(frequency / middle)) < 0.1, `${from} to ${to}: ${frequency} against ${middle}`);
+        assert.ok(JSON.parse(expected.json).regions.some((region) => region.number === to), value);
+        assert.equal(await page.evaluate(() => window.location.hash), '#v=' + encodeURIComponent(value));
+        // The band under the marker is the band the answer names.
+        const current = await page.$$eval('g.band.current', (bands) => bands.map((band) => band.dataset.region));
+        assert.ok(current.includes(String(to)), `${from} to ${to}: ${current}`);
+        // A drag opens no band.
+        assert.equal(await page.$eval('#region', (region) => region.dataset.region ?? ''), '');
+    }
+    // The chart was moved over, never drawn again.
+    assert.equal(await page.$eval('#chart svg', (svg) => svg.dataset.first), 'yes');
+    // The bar under the chart drags the same way, and its ends are the axis' ends.
+    await page.$eval('#chart-value', (bar) => bar.scrollIntoView({block: 'center'}));
+    const bar = await page.$eval('#chart-value', (element) => {
+        const box = element.getBoundingClientRect();
+        return {left: box.left, right: box.right, y: box.top + box.height / 2};
+    });
+    await drag(page, {x: bar.left + 20, y: bar.y}, {x: bar.left - 40, y: bar.y});
+    assert.equal(JSON.parse(await shownJson(page)).frequency_hz, 1e3);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+});
+
+test('the chart value control steps by 10^0.1, by 10 with Shift or Page Up and Down, and goes to the ends', async () => {
+    const page = await open(address + '#v=' + encodeURIComponent('500 THz'));
+    await page.focus('#chart-value');
+    const frequency = async () => JSON.parse(await shownJson(page)).frequency_hz;
+    const cases = [
+        {keys: ['ArrowRight'], factor: Math.pow(10, 0.1)},
+        {keys: ['ArrowUp'], factor: Math.pow(10, 0.1)},
+        {keys: ['ArrowLeft'], factor: Math.pow(10, -0.1)},
+        {keys: ['ArrowDown'], factor: Math.pow(10, -0.1)},
+        {keys: ['Shift', 'ArrowRight'], factor: 10},
+        {keys: ['Shift', 'ArrowLeft'], factor: 0.1},
+        {keys: ['PageUp'], factor: 10},
+        {keys: ['PageDown'], factor: 0.1},
+    ];
+    for (const c of cases) {
+        const before = await frequency();
+        if (c.keys.length === 2) {
+            await page.keyboard.down(c.keys[0]);
+            await page.keyboard.press(c.keys[1]);
+            await page.keyboard.up(c.keys[0]);
+        } else {
+            await page.keyboard.press(c.keys[0]);
+        }
+        const value = await shownValue(page);
+        assert.equal(await shownJson(page), common.hostAnswer({query: value}).json, c.keys.join('+'));
+        // The value is written with six significant figures.
+        const ratio = (await frequency()) / before / c.factor;
+        assert.ok(Math.abs(ratio - 1) < 1e-5, `${c.keys.join('+')}: ${value} after ${before}`);
+        assert.equal(await page.evaluate(() => window.location.hash), '#v=' + encodeURIComponent(value));
+    }
+    await page.keyboard.press('Home');
+    assert.equal(await frequency(), 1e3);
+    await page.keyboard.press('End');
+    assert.equal(await frequency(), 1e40);
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await frequency(), 1e40, 'never beyond the end');
+    assert.equal(await page.$eval('#chart-value', (bar) => bar.getAttribute('aria-valuenow')), '40');
+    await page.close();
+});
+
+test('typing into each figure answers as the host answers the text typed, in the unit chosen beside it', async () => {
+    const page = await open(address + '#v=500nm');
+    // A bare number is in the unit chosen; a value with its unit is taken as --value takes it.
+    const cases = [
+        {field: 'frequency_hz', text: '600 THz', query: '600 THz'},
+        {field: 'frequency_hz', text: '2.4', unit: 'GHz', query: '2.4 GHz'},
+        {field: 'wavelength_m', text: '21 cm', query: '21 cm'},
+        {field: 'wavelength_m', text: '500', unit: 'nm', query: '500 nm'},
+        {field: 'wavelength_m', text: '1', unit: 'Å', query: '1 Å'},
+        {field: 'energy_ev', text: '13.6', unit: 'eV', query: '13.6 eV'},
+        {field: 'energy_ev', text: '1 keV', query: '1 keV'},
+        {field: 'energy_j', text: '3e-19', unit: 'J', query: '3e-19 J'},
+        {field: 'wavenumber_per_cm', text: '100', query: '100 cm-1'},
+        {field: 'energy_ev', text: '5q', query: '5q'},
+        {field: 'frequency_hz', text: '-5', unit: 'THz', query: '-5 THz'},
+    ];
+    for (const c of cases) {
+        const selector = `input[data-field="${c.field}"]`;
+        if (c.unit) {
+            await page.select(`select[data-unit-for="${c.field}"]`, c.unit);
+        }
+        await page.click(selector, {clickCount: 3});
+        await page.keyboard.press('Backspace');
+        await page.type(selector, c.text);
+        const expected = common.hostAnswer({query: c.query});
+        assert.equal(await shownValue(page), c.query, c.text);
+        if (expected.ok) {
+            assert.equal(await shownJson(page), expected.json, c.text);
+            // The other figures follow, with four significant figures.
+            const json = JSON.parse(expected.json);
+            for (const [key, unit] of [['energy_ev', 'eV'], ['wavenumber_per_cm', 'cm-1']]) {
+                if (key !== c.field) {
+                    await page.select(`select[data-unit-for="${key}"]`, unit);
+                    assert.equal(await page.$eval(`input[data-field="${key}"]`, (input) => input.value),
+                        json[key].toPrecision(4), `${c.text}: ${key}`);
+                }
+            }
+        } else {
+            assert.equal(await shownJson(page), '', c.text);
+            assert.equal(await page.$eval('#answer', (answer) => answer.textContent), expected.error, c.text);
+        }
+    }
+    // All the figures: the shortest text that reads back to the JSON's double.
+    await page.$eval('#value', (input) => input.blur());
+    await page.select('#digits', 'all');
+    await page.click('#value', {clickCount: 3});
+    await page.type('#value', '13.6 eV');
+    const json = JSON.parse(common.hostAnswer({query: '13.6 eV'}).json);
+    await page.select('select[data-unit-for="wavelength_m"]', 'm');
+    await page.select('select[data-unit-for="frequency_hz"]', 'Hz');
+    for (const key of ['wavelength_m', 'frequency_hz', 'energy_ev', 'energy_j', 'wavenumber_per_cm']) {
+        const shown = await page.$eval(`input[data-field="${key}"]`, (input) => input.value);
+        assert.equal(Number(shown), json[key], key);
+    }
+    await page.close();
+});
+
+// Twelve lines as a person pastes them: units of each quantity, blank
+// lines, a line end of CR LF, blanks around, and lines the host refuses.
+const list = ['500nm', '', '2.4 GHz', '5q', '13.6 eV\r', '   ', ' 21 cm', '1e999nm', '100 cm-1', 'nm',
+    '3e-19 J', '1e-320 m', '1 keV', '1e-3 Hz'].join('\n') + '\n';
+
+function hostLines(text) {
+    const run = spawnSync(common.host, ['--value', '-', '--json'], {input: text, encoding: 'utf8'});
+    return {stdout: run.stdout, errors: run.stderr.split('\n').filter((line) => line !== '')
+        .map((line) => line.replace(/^tarnwick: /, ''))};
+}
+
+async function downloaded(page, button, name) {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tarnwick-downloads-'));
+    const session = await page.createCDPSession();
+    await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: folder});
+    await page.click(button);
+    const file = path.join(folder, name);
+    for (let wait = 0; wait < 100 && !fs.existsSync(file); ++wait) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    return fs.readFileSync(file, 'utf8');
+}
+
+function parseCsv(text) {
+    const rows = [];
+    for (const line of text.split('\r\n').filter((l) => l !== '')) {
+        const cells = [];
+        for (const match of line.matchAll(/(?:^|,)("(?:[^"]|"")*"|[^,]*)/g)) {
+            const cell = match[1];
+            cells.push(cell.startsWith('"') ? cell.slice(1, -1).replace(/""/g, '"') : cell);
+        }
+        rows.push(cells);
+    }
+    return rows;
+}
+
+test('a pasted list gives the table, the JSON Lines and the CSV of tarnwick --value - --json', async () => {
+    const page = await open(address);
+    await page.click('#list-panel summary');
+    await page.focus('#values');
+    await page.keyboard.sendCharacter(list);
+    const host = hostLines(list);
+    assert.equal(await page.$eval('#table', (table) => table.dataset.jsonl), host.stdout);
+    // Each bad line named as the host names it, in its row.
+    const errors = await page.$$eval('#table tr.error', (rows) => rows.map((row) => row.lastChild.textContent));
+    assert.deepEqual(errors, host.errors);
+    assert.equal(host.errors.length, 4);
+    assert.equal(await downloaded(page, '#download-values-jsonl', 'tarnwick-values.jsonl'), host.stdout);
+    const csv = parseCsv(await downloaded(page, '#download-values-csv', 'tarnwick-values.csv'));
+    const keys = ['wavelength_m', 'frequency_hz', 'energy_ev', 'energy_j', 'wavenumber_per_cm'];
+    assert.deepEqual(csv[0], ['line', 'value', ...keys, 'regions', 'error']);
+    const answers = host.stdout.split('\n').filter((line) => line !== '').map((line) => JSON.parse(line));
+    const good = csv.slice(1).filter((row) => row[8] === '');
+    const bad = csv.slice(1).filter((row) => row[8] !== '');
+    assert.equal(good.length, answers.length);
+    good.forEach((row, i) => {
+        assert.equal(row[1], answers[i].query);
+        keys.forEach((key, k) => assert.equal(Number(row[2 + k]), answers[i][key], `${row[1]} ${key}`));
+        assert.equal(row[7], answers[i].regions.map((region) => region.number).join(' '));
+    });
+    assert.deepEqual(bad.map((row) => row[8]), host.errors);
+    assert.deepEqual(bad.map((row) => `line ${row[0]}: `), host.errors.map((e) => /^line \d+: /.exec(e)[0]));
+    await page.close();
+});
+
+test('served on 127.0.0.1 and visited once, the page opens and answers with its server stopped', async () => {
+    const own = await common.serve();
+    const url = `http://127.0.0.1:${own.address().port}/index.html`;
+    const page = await open(url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 10000});
+    await new Promise((resolve) => { own.close(resolve); own.closeAllConnections(); });
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]', {timeout: 20000});
+    await page.type('#value', '13.6 eV');
+    assert.equal(await shownJson(page), common.hostAnswer({query: '13.6 eV'}).json);
+    // The address of a value, never visited, opens offline too.
+    await page.goto(url + '#v=' + encodeURIComponent('2.4 GHz'));
+    await page.waitForSelector('body[data-ready="true"]', {timeout: 20000});
+    assert.equal(await shownJson(page), common.hostAnswer({query: '2.4 GHz'}).json);
+    const manifest = await page.$eval('link[rel="manifest"]', (link) => link.href);
+    assert.ok(manifest.endsWith('/manifest.webmanifest'));
+    await page.close();
+});
+
+test('axe finds nothing after a drag and with the list open, light and dark', async () => {
+    const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+    for (const dark of [false, true]) {
+        const page = await browser.newPage();
+        await page.setBypassCSP(true);
+        await page.setViewport({width: 1024, height: 800});
+        await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: dark ? 'dark' : 'light'}]);
+        await page.goto(address + '#v=500nm');
+        await page.waitForSelector('body[data-ready="true"]');
+        await drag(page, await bandMiddle(page, 2), await bandMiddle(page, 6));
+        await page.click('#list-panel summary');
+        await page.focus('#values');
+        await page.keyboard.sendCharacter(list);
+        await page.evaluate(axeSource);
+        const result = await page.evaluate(() => window.axe.run(document));
+        const violations = result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
+        assert.deepEqual(violations, [], dark ? 'dark' : 'light');
+        await page.close();
+    }
+});
+
+test('360 to 1920 pixels wide: no sideways scrolling, touch targets of 44 pixels, the chart dark in dark mode', async () => {
+    for (const width of [360, 768, 1280, 1920]) {
+        for (const dark of [false, true]) {
+            const name = `${width} ${dark ? 'dark' : 'light'}`;
+            const page = await open(address + '#v=500nm', {width, dark});
+            await drag(page, await bandMiddle(page, 3), await bandMiddle(page, 6));
+            await page.click('#list-panel summary');
+            await page.focus('#values');
+            await page.keyboard.sendCharacter(list);
+            const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+            assert.ok(overflow <= 0, `${name}: ${overflow} px too wide`);
+            const small = await page.$$eval(
+                'button, select, summary, #chart-value, input:not([type="checkbox"]), textarea, label.switch',
+                (elements) => elements.filter((element) => element.getBoundingClientRect().height < 44)
+                    .map((element) => element.id || element.outerHTML.slice(0, 60)));
+            assert.deepEqual(small, [], name);
+            const background = await page.$eval('#chart svg #background',
+                (rect) => getComputedStyle(rect).fill);
+            assert.equal(background, dark ? 'rgb(22, 24, 28)' : 'rgb(255, 255, 255)', name);
+            await page.screenshot({path: path.join(common.artifacts, `explorer-${width}-${dark ? 'dark' : 'light'}.png`),
+                fullPage: true});
+            await page.close();
+        }
+    }
+});
+
+test('printed: the answer and the chart, without the controls', async () => {
+    const page = await open(address + '#v=500nm');
+    await page.emulateMediaType('print');
+    const visible = (selector) => page.$eval(selector, (element) => element.getClientRects().length > 0);
+    assert.equal(await visible('#answer'), true);
+    assert.equal(await visible('#chart svg'), true);
+    assert.equal(await visible('#fields'), false);
+    assert.equal(await visible('#chart-value'), false);
+    await page.close();
+});

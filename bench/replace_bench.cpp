@@ -22,7 +22,7 @@
 
 #include "bench_support.h"
 #include "files.h"
-#include "reports/full_report.h"
+#include "standard_streams.h"
 #include "reports/region_report.h"
 #include "tarnwick/veldorant.h"
 #include "texts.h"

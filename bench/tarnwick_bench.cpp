@@ -22,7 +22,7 @@
 #include "catalogue/catalogue.h"
 #include "tarnwick/console.h"
 #include "platform/narrow.h"
-#include "reports/full_report.h"
+#include "standard_streams.h"
 #include "reports/region_report.h"
 #include "bench_support.h"
 #include "files.h"

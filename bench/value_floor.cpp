@@ -138,7 +138,7 @@ struct RegionBounds {
     char json[96];  // {"number": N, "name": "..."}
     std::size_t json_size;
 };
-RegionBounds bounds[tarnwick::region_count];
+RegionBounds bounds[tarnwick::NUM_REGIONS];
 
 // A query as a JSON string: the rare byte that needs an escape written as
 // one, the runs between copied whole.
@@ -258,7 +258,7 @@ int main(int argc, char** argv)
 {
     const bool to_hz = argc > 1 && std::strcmp(argv[1], "--to-hz") == 0;
     const auto regions = tarnwick::regions();
-    for (int i = 0; i < tarnwick::region_count; ++i) {
+    for (int i = 0; i < tarnwick::NUM_REGIONS; ++i) {
         const tarnwick::Region& r = regions[static_cast<std::size_t>(i)];
         RegionBounds& b = bounds[i];
         b.freq_min = r.freq_min;

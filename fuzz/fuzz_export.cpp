@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "fuzz_support.h"
-#include "reports/full_report.h"
+#include "standard_streams.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tarnwick::fuzz::feed_stdin(data, size);
     const tarnwick::ReportOutcome outcome = tarnwick::export_full_report();
     const std::size_t files = tarnwick::fuzz::count_files();
-    if (files > 1 || (outcome == tarnwick::ReportOutcome::written) != (files == 1)) {
+    if (files > 1 || (outcome.kind == tarnwick::ReportOutcome::written) != (files == 1)) {
         std::abort();
     }
     tarnwick::fuzz::clear_work_dir();

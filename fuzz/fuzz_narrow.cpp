@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "tarnwick/console.h"
+#include "tarnwick/text.h"
 #include "platform/narrow.h"
 
 namespace {

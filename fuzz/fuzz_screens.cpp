@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "screens/screens.h"
+#include "standard_streams.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -36,13 +36,12 @@ int write_report(const std::string& program_name, const std::string& region_name
 {
     const WideString wide_name = utf8_to_wide(region_name);
     const WideString wide_path = utf8_to_wide(output_path);
-    errno = 0;
     const ReportOutcome outcome = run_report_entry(wide_name.c_str(), wide_path.c_str());
-    const int reason = errno;
-    if (outcome == ReportOutcome::written) {
+    const int reason = outcome.error_number;
+    if (outcome.kind == ReportOutcome::written) {
         return exit_success;
     }
-    if ((outcome == ReportOutcome::open_failed || outcome == ReportOutcome::write_failed) && reason != 0) {
+    if ((outcome.kind == ReportOutcome::open_failed || outcome.kind == ReportOutcome::write_failed) && reason != 0) {
         report_cannot_write(program_name, report_path_for(output_path), reason);
     }
     return exit_failure;

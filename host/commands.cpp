@@ -183,7 +183,7 @@ int print_bands(const Invocation& invocation)
 
 int export_report(const Invocation& /*invocation*/)
 {
-    return export_full_report(stdin, stdout) == ReportOutcome::written ? exit_success : exit_failure;
+    return export_full_report(stdin, stdout).kind == ReportOutcome::written ? exit_success : exit_failure;
 }
 
 int guide(const Invocation& invocation) { return run_guide(invocation.program_name); }

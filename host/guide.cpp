@@ -172,7 +172,7 @@ void show_screen(const std::function<void(std::FILE*)>& screen)
 
 void show_one_region()
 {
-    std::printf("Enter region number (1-%d) or name: ", region_count);
+    std::printf("Enter region number (1-%d) or name: ", NUM_REGIONS);
     std::string answer;
     const std::optional<Region> region = read_nonempty_answer(answer) ? resolve_region(answer) : std::nullopt;
     const int index = region ? region->number - 1 : -1;

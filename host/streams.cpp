@@ -13,7 +13,7 @@
 #endif
 
 #include "cli.h"
-#include "tarnwick/console.h"
+#include "tarnwick/text.h"
 
 namespace tarnwick::host {
 

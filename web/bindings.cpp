@@ -195,7 +195,7 @@ EMSCRIPTEN_BINDINGS(tarnwick)
     emscripten::function("chartSvg", &chart_svg);
     emscripten::function("regionPage", &region_page);
     emscripten::function("regionName", &region_name);
-    emscripten::function("regionCount", +[] { return tarnwick::region_count; });
+    emscripten::function("regionCount", +[] { return tarnwick::NUM_REGIONS; });
     emscripten::function("catalogueCsv", &catalogue_csv);
     emscripten::function("catalogueJson", &catalogue_json);
     emscripten::function("acceptedUnits", &accepted_units);

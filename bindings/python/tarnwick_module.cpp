@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tarnwick/bands.h"
 #include "tarnwick/chart.h"
 #include "tarnwick/spectrum.h"
 
@@ -455,8 +456,8 @@ py::object convert(PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames)
 
 py::tuple region_names()
 {
-    py::tuple names(tarnwick::region_count);
-    for (int i = 0; i < tarnwick::region_count; ++i) {
+    py::tuple names(tarnwick::NUM_REGIONS);
+    for (int i = 0; i < tarnwick::NUM_REGIONS; ++i) {
         names[static_cast<std::size_t>(i)] = py::str(std::string(tarnwick::region(i + 1)->name));
     }
     return names;
@@ -486,7 +487,7 @@ py::object holds(PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames)
     }
     const Values values = values_of(x);
     std::vector<py::ssize_t> shape = shape_of(values.array);
-    shape.push_back(tarnwick::region_count);
+    shape.push_back(tarnwick::NUM_REGIONS);
     py::array_t<bool> out(shape);
     const double* in = values.array.data();
     bool* result = out.mutable_data();
@@ -501,7 +502,7 @@ py::object holds(PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames)
     if (!values.mask.is_none()) {
         const py::module_ numpy = py::module_::import("numpy");
         const py::object mask = numpy.attr("repeat")(numpy.attr("expand_dims")(values.mask, -1),
-                                                     tarnwick::region_count, py::arg("axis") = -1);
+                                                     tarnwick::NUM_REGIONS, py::arg("axis") = -1);
         held = masked(out, mask);
     }
     if (labels) {
@@ -648,14 +649,14 @@ py::object table(PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames)
                                  column.mutable_data());
         columns[figure.key] = column;
     }
-    std::unique_ptr<bool[]> flags(new bool[count * tarnwick::region_count]);
+    std::unique_ptr<bool[]> flags(new bool[count * tarnwick::NUM_REGIONS]);
     tarnwick::regions_holding_values(in, count, unit, constants_of(exact), flags.get());
     const py::tuple names = region_names();
     py::list first(count);
     for (std::size_t i = 0; i < count; ++i) {
         py::object name = py::none();
-        for (int r = 0; r < tarnwick::region_count; ++r) {
-            if (flags[i * tarnwick::region_count + static_cast<std::size_t>(r)]) {
+        for (int r = 0; r < tarnwick::NUM_REGIONS; ++r) {
+            if (flags[i * tarnwick::NUM_REGIONS + static_cast<std::size_t>(r)]) {
                 name = names[static_cast<std::size_t>(r)];
                 break;
             }
@@ -664,6 +665,138 @@ py::object table(PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames)
     }
     columns["region"] = first;
     return columns;
+}
+
+// ---- Bands ------------------------------------------------------------
+
+tarnwick::BandSystem band_system_or_raise(std::string_view id)
+{
+    const std::optional<tarnwick::BandSystem> system = tarnwick::find_band_system(id);
+    if (!system) {
+        std::string ids;
+        for (const tarnwick::BandSystemInfo& info : tarnwick::band_systems()) {
+            ids += (ids.empty() ? "" : ", ") + std::string(info.id);
+        }
+        throw py::value_error("unknown band system '" + std::string(id) + "'; the systems: " + ids);
+    }
+    return *system;
+}
+
+py::tuple bands_tuple(const std::vector<tarnwick::Band>& rows)
+{
+    py::tuple tuple(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        tuple[i] = py::cast(rows[i]);
+    }
+    return tuple;
+}
+
+std::string band_repr(const tarnwick::Band& band)
+{
+    return "Band(" + quoted(tarnwick::band_system_info(band.system).id) + ", " + quoted(band.name) + ", " +
+           quoted(tarnwick::band_bounds_text(band)) + ")";
+}
+
+constexpr Parameters bands_parameters{"bands", {"system"}, 1, 1, 0};
+
+py::object bands(PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames)
+{
+    const Slots a = read_arguments(bands_parameters, args, nargs, kwnames);
+    std::vector<tarnwick::Band> rows;
+    if (given(a[0])) {
+        const auto of = tarnwick::bands_of(band_system_or_raise(text_of(a[0], "system")));
+        rows.assign(of.begin(), of.end());
+    } else {
+        const auto all = tarnwick::bands();
+        rows.assign(all.begin(), all.end());
+    }
+    return bands_tuple(rows);
+}
+
+constexpr Parameters band_index_parameters{"band_index", {"values", "unit", "system", "exact"}, 4, 3, 1};
+
+py::object band_index(PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames)
+{
+    const Slots a = read_arguments(band_index_parameters, args, nargs, kwnames);
+    if (!given(a[2])) {
+        throw py::type_error("band_index() missing required argument 'system'");
+    }
+    const tarnwick::BandSystem system = band_system_or_raise(text_of(a[2], "system"));
+    const bool exact = flag_of(a[3], "exact");
+    py::handle x = a[0];
+    py::object magnitude;
+    tarnwick::Unit unit{};
+    const QuantityKind kind = quantity_kind(x.ptr());
+    if (kind != QuantityKind::none) {
+        const QuantityParts q = read_quantity(x, kind);
+        check_agreement(q, a[1], "unit");
+        magnitude = q.magnitude;
+        x = magnitude;
+        unit = q.unit;
+    } else if (!given(a[1])) {
+        throw py::type_error("band_index() missing required argument 'unit' (only a Quantity carries its unit)");
+    } else {
+        unit = unit_or_raise(text_of(a[1], "unit"));
+    }
+    const Values values = values_of(x);
+    const auto count = static_cast<std::size_t>(values.array.size());
+    py::array_t<int> out(shape_of(values.array));
+    const double* in = values.array.data();
+    int* result = out.mutable_data();
+    if (count >= gil_release_count) {
+        py::gil_scoped_release unlocked;
+        tarnwick::band_indices(in, count, unit, constants_of(exact), system, result);
+    } else {
+        tarnwick::band_indices(in, count, unit, constants_of(exact), system, result);
+    }
+    if (values.scalar) {
+        return py::int_(*result);
+    }
+    if (!values.mask.is_none()) {
+        return masked(out, values.mask);
+    }
+    return out;
+}
+
+py::dict equivalents_dict(const tarnwick::ValueAnswer& answer)
+{
+    const tarnwick::Equivalents e = tarnwick::photon_equivalents(answer);
+    py::dict d;
+    d["momentum_kg_m_per_s"] = e.momentum_kg_m_per_s;
+    d["period_s"] = e.period_s;
+    d["angular_frequency_rad_per_s"] = e.angular_frequency_rad_per_s;
+    d["temperature_k"] = e.temperature_k;
+    d["wien_wavelength_peak_k"] = e.wien_wavelength_peak_k;
+    d["wien_frequency_peak_k"] = e.wien_frequency_peak_k;
+    return d;
+}
+
+py::object colour_dict(const tarnwick::ValueAnswer& answer)
+{
+    const std::optional<tarnwick::Colour> colour = tarnwick::colour_of_wavelength(answer.wavelength_m);
+    if (!colour) {
+        return py::none();
+    }
+    py::dict d;
+    d["name"] = std::string(colour->name);
+    d["hex"] = tarnwick::colour_hex(*colour);
+    d["rgb"] = py::make_tuple(int{colour->red}, int{colour->green}, int{colour->blue});
+    return d;
+}
+
+py::tuple lines_tuple(const tarnwick::ValueAnswer& answer)
+{
+    const std::vector<tarnwick::LineMatch> matches = tarnwick::lines_near(answer.frequency_hz);
+    py::tuple tuple(matches.size());
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        py::dict d;
+        d["name"] = std::string(matches[i].line.name);
+        d["frequency_hz"] = matches[i].line.frequency_hz;
+        d["offset"] = matches[i].offset;
+        d["source"] = std::string(matches[i].line.source);
+        tuple[i] = d;
+    }
+    return tuple;
 }
 
 // ---- Regions and reports ----------------------------------------------
@@ -737,17 +870,18 @@ py::object write_report(PyObject* const* args, Py_ssize_t nargs, PyObject* kwnam
     const std::string bytes = encoded.cast<std::string>();
     refuse_nul(region_name);
     refuse_nul(bytes);
-    tarnwick::ReportStatus status{};
+    tarnwick::ReportOutcome status{};
     {
         py::gil_scoped_release unlocked;
         status = tarnwick::write_region_report_file(region_name, bytes);
     }
     switch (status.kind) {
-    case tarnwick::ReportStatus::written:
+    case tarnwick::ReportOutcome::written:
         return py::none();
-    case tarnwick::ReportStatus::no_such_region:
+    case tarnwick::ReportOutcome::no_such_region:
         raise_no_region(region_name);
-    case tarnwick::ReportStatus::io_error:
+    case tarnwick::ReportOutcome::open_failed:
+    case tarnwick::ReportOutcome::write_failed:
         break;
     }
     // OSError(errno, strerror, filename): Python picks the subclass
@@ -846,6 +980,8 @@ PyMethodDef methods[] = {
     method<convert>("convert", doc::convert),
     method<holds>("holds", doc::holds),
     method<table>("table", doc::table),
+    method<bands>("bands", doc::bands),
+    method<band_index>("band_index", doc::band_index),
     method<write_report>("write_report", doc::write_report),
     {nullptr, nullptr, 0, nullptr},
 };
@@ -910,6 +1046,33 @@ PYBIND11_MODULE(tarnwick, m)
         .def("__hash__", [](const tarnwick::Region& r) { return py::hash(py::int_(r.number)); })
         .def("__repr__", &region_repr);
 
+    py::class_<tarnwick::Band>(m, "Band", doc::Band)
+        .def_property_readonly("system", [](const tarnwick::Band& b) {
+                return std::string(tarnwick::band_system_info(b.system).id);
+            }, doc::Band_system)
+        .def_property_readonly("name", [](const tarnwick::Band& b) { return std::string(b.name); })
+        .def_property_readonly("number", [](const tarnwick::Band& b) { return b.number; }, doc::Band_number)
+        .def_property_readonly("low", [](const tarnwick::Band& b) { return b.low; }, doc::Band_low)
+        .def_property_readonly("high", [](const tarnwick::Band& b) { return b.high; }, doc::Band_high)
+        .def_property_readonly("unit", [](const tarnwick::Band& b) { return std::string(b.unit); }, doc::Band_unit)
+        .def_property_readonly("low_included", [](const tarnwick::Band& b) { return b.low_included; })
+        .def_property_readonly("high_included", [](const tarnwick::Band& b) { return b.high_included; })
+        .def_property_readonly("note", [](const tarnwick::Band& b) { return std::string(b.note); })
+        .def_property_readonly("bounds_text", [](const tarnwick::Band& b) { return tarnwick::band_bounds_text(b); },
+                               doc::Band_bounds_text)
+        .def("__eq__", [](const tarnwick::Band& a, const py::object& b) -> py::object {
+                if (!py::isinstance<tarnwick::Band>(b)) {
+                    return py::reinterpret_borrow<py::object>(Py_NotImplemented);
+                }
+                const auto& other = b.cast<const tarnwick::Band&>();
+                return py::bool_(a.system == other.system && a.name == other.name && a.low == other.low &&
+                                 a.high == other.high);
+            })
+        .def("__hash__", [](const tarnwick::Band& b) {
+                return py::hash(py::make_tuple(static_cast<int>(b.system), std::string(b.name), b.low));
+            })
+        .def("__repr__", &band_repr);
+
     py::class_<Value>(m, "Value", doc::Value)
         .def_property_readonly("query", [](const Value& v) { return v.answer.query; }, doc::Value_query)
         .def_property_readonly("quantity", [](const Value& v) { return tarnwick::quantity_name(v.answer.quantity); },
@@ -924,6 +1087,13 @@ PYBIND11_MODULE(tarnwick, m)
         .def_property_readonly("wavenumber_per_cm", [](const Value& v) { return v.answer.wavenumber_per_cm; })
         .def_property_readonly("regions", [](const Value& v) { return regions_tuple(v.answer.regions); },
                                doc::Value_regions)
+        .def_property_readonly("bands", [](const Value& v) {
+                return bands_tuple(tarnwick::bands_holding(v.answer.frequency_hz, v.answer.wavelength_m));
+            }, doc::Value_bands)
+        .def_property_readonly("equivalents", [](const Value& v) { return equivalents_dict(v.answer); },
+                               doc::Value_equivalents)
+        .def_property_readonly("colour", [](const Value& v) { return colour_dict(v.answer); }, doc::Value_colour)
+        .def_property_readonly("lines", [](const Value& v) { return lines_tuple(v.answer); }, doc::Value_lines)
         .def("to_dict", &value_dict, doc::Value_to_dict)
         .def("in_unit", [](const Value& v, const std::string& unit) {
                 return tarnwick::answer_in_unit(v.answer, unit_or_raise(unit));

@@ -27,10 +27,10 @@ int main()
                     region->name.data());
     }
 
-    const tarnwick::ReportStatus status = tarnwick::write_region_report_file("Visible Light", "Visible_Light.txt");
-    if (status.kind != tarnwick::ReportStatus::written) {
+    const tarnwick::ReportOutcome status = tarnwick::write_region_report_file("Visible Light", "Visible_Light.txt");
+    if (status.kind != tarnwick::ReportOutcome::written) {
         std::fprintf(stderr, "no report: %s\n",
-                     status.kind == tarnwick::ReportStatus::no_such_region ? "no such region"
+                     status.kind == tarnwick::ReportOutcome::no_such_region ? "no such region"
                                                                            : std::strerror(status.error_number));
         return 1;
     }

@@ -111,22 +111,6 @@ std::string render_chart_svg(const Chart& chart);
 // inside, and nothing written).
 int write_chart_svg(const Chart& chart, const std::string& path);
 
-// Where the SVG draws things, in its user units (pixels at scale 1).
-struct SvgGeometry {
-    double width;
-    double height;
-    double lane_top(int lane) const;     // top of the lane's band
-    double lane_bottom(int lane) const;  // bottom of the lane's band
-    double x_of(double position) const;  // 0..1 along the chart
-};
-SvgGeometry chart_svg_geometry();
-
-// The SVG palette (Okabe-Ito colours), as "#rrggbb".
-inline constexpr char svg_colour_non_ionizing[] = "#0072B2";
-inline constexpr char svg_colour_ionizing[] = "#D55E00";
-inline constexpr char svg_colour_threshold[] = "#000000";
-inline constexpr char svg_colour_marker[] = "#CC79A7";
-
 }  // namespace tarnwick
 
 #endif

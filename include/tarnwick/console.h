@@ -7,9 +7,8 @@
 #define TARNWICK_CONSOLE_H
 
 #include <cstdio>
-#include <string>
-#include <string_view>
 
+#include "tarnwick/reports.h"
 #include "tarnwick/veldorant.h"
 
 namespace tarnwick {
@@ -31,38 +30,14 @@ void search_by_frequency(std::FILE* in, std::FILE* out);
 // Two regions chosen by number, side by side.
 void compare_regions(std::FILE* in, std::FILE* out);
 
-enum class ReportOutcome {
-    written,
-    invalid_index,
-    open_failed,
-    write_failed,
-};
-
 // Asks for a file name ("EM_Spectrum_Report.txt" when input ends first),
-// writes the full report to it and prints one result line. On a failure to
-// open or write, errno says why.
+// writes the full report to it and prints one result line.
 ReportOutcome export_full_report(std::FILE* in, std::FILE* out);
 
 // One whole call of Veldorant on standard output: banner, lookup, report,
-// result line; what became of the report, and on a failure to open or write
-// errno says why. Veldorant itself always returns 999.
+// result line; what became of the report. Veldorant itself always returns
+// 999.
 ReportOutcome run_report_entry(const veldorant_char* region_name, const veldorant_char* output_path);
-
-// The library's wide strings: UTF-16 in char16_t, or in wchar_t on Windows.
-using WideString = std::basic_string<veldorant_char>;
-
-// UTF-8 to the library's wide strings, for Veldorant's arguments; invalid
-// bytes become U+FFFD.
-WideString utf8_to_wide(const std::string& text);
-
-// The path that a report for `path` is written to: blanks and parentheses
-// become underscores.
-std::string report_path_for(std::string_view path);
-
-// text as a diagnostic may show it: C0 controls and DEL as \n, \r, \t or
-// \xHH, every other byte as it is, so that it can neither add a line nor
-// drive a terminal.
-std::string escape_controls(std::string_view text);
 
 }  // namespace tarnwick
 

@@ -9,7 +9,8 @@
 
 namespace tarnwick {
 
-inline constexpr int region_count = 10;
+// The number of regions in the catalogue.
+inline constexpr int NUM_REGIONS = 10;
 
 // One row of the catalogue. The texts are views of the constant table and
 // stay valid for the life of the program. Frequencies in Hz, wavelengths in
@@ -35,7 +36,7 @@ struct Region {
 };
 
 // The ten regions in catalogue order.
-std::array<Region, region_count> regions();
+std::array<Region, NUM_REGIONS> regions();
 
 // Region 1..10; nothing for any other number.
 std::optional<Region> region(int number);

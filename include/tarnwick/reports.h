@@ -19,16 +19,25 @@ std::string region_page_text(const Region& region);
 // (a report file has the platform's text line ends: CR LF on Windows).
 std::string region_report_text(const Region& region);
 
-struct ReportStatus {
-    enum Kind { written, no_such_region, io_error } kind;
-    int error_number;  // for io_error: errno of the failure; else 0
+// What became of a report file: written; no region to report on (a name
+// that no region matches, an index outside 0..9); or not written because
+// the file could not be created (or no name for it could be read) or
+// because writing or closing it failed, with the errno of the failure (0
+// where there is none).
+struct ReportOutcome {
+    enum Kind { written, no_such_region, open_failed, write_failed } kind;
+    int error_number;
 };
+
+// The path that a report for `path` is written to: blanks and parentheses
+// become underscores.
+std::string report_path_for(std::string_view path);
 
 // Writes the report on the region that region_name resolves to (as
 // find_region resolves it) to path, exactly as given. The file is replaced
 // whole: on a failure the previous file is left as it was. A path with a NUL
 // inside is an io_error with EINVAL, and nothing is written.
-ReportStatus write_region_report_file(std::string_view region_name, const std::string& path);
+ReportOutcome write_region_report_file(std::string_view region_name, const std::string& path);
 
 }  // namespace tarnwick
 

@@ -1,7 +1,7 @@
 // The spectrum library's C++ API, all of it: the regions as data, values
 // and their answers, every standard's band for a value, the catalogue as
-// CSV and JSON, a region's texts, the chart, and the console guide's
-// operations. No global state: every
+// CSV and JSON, a region's texts, the chart, the console guide's
+// operations, and the text helpers around them. No global state: every
 // function may be called from many threads at once; nothing prints but
 // the console operations, nothing exits or aborts, and errors are values.
 #ifndef TARNWICK_SPECTRUM_H
@@ -13,6 +13,8 @@
 #include "tarnwick/data.h"
 #include "tarnwick/regions.h"
 #include "tarnwick/reports.h"
+#include "tarnwick/text.h"
+#include "tarnwick/units.h"
 #include "tarnwick/value.h"
 #include "tarnwick/version.h"
 

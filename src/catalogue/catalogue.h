@@ -3,6 +3,8 @@
 #ifndef TARNWICK_CATALOGUE_CATALOGUE_H
 #define TARNWICK_CATALOGUE_CATALOGUE_H
 
+#include "tarnwick/regions.h"  // NUM_REGIONS
+
 namespace tarnwick {
 
 struct EMRegion {
@@ -19,8 +21,6 @@ struct EMRegion {
     char applications[200];
     char penetration[100];
 };
-
-inline constexpr int NUM_REGIONS = 10;
 
 extern const EMRegion em_regions[NUM_REGIONS];
 

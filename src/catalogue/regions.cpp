@@ -7,8 +7,6 @@
 
 namespace tarnwick {
 
-static_assert(region_count == NUM_REGIONS);
-
 namespace {
 
 Region region_at(int index)
@@ -22,9 +20,9 @@ Region region_at(int index)
 
 }  // namespace
 
-std::array<Region, region_count> regions()
+std::array<Region, NUM_REGIONS> regions()
 {
-    std::array<Region, region_count> all{};
+    std::array<Region, NUM_REGIONS> all{};
     for (int index = 0; index < NUM_REGIONS; ++index) {
         all[static_cast<std::size_t>(index)] = region_at(index);
     }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "catalogue/catalogue.h"
+#include "chart/svg_geometry.h"
 #include "tarnwick/chart.h"
 #include "text/double_chars.h"
 

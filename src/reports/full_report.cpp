@@ -1,11 +1,12 @@
 #include <cctype>
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
 
 #include "text/guide_texts.h"
 #include "text/number_text.h"
-#include "reports/full_report.h"
+#include "tarnwick/console.h"
 #include "reports/overview_table.h"
 #include "reports/region_page.h"
 #include "reports/report_file.h"
@@ -162,7 +163,7 @@ ReportOutcome export_full_report(std::FILE* in, std::FILE* out)
     const bool longest = std::strlen(file_name) == sizeof file_name - 1;
     const bool whole = !longest || name_ends_here(in);
     if (std::ferror(in) != 0) {
-        return ReportOutcome::open_failed;
+        return {ReportOutcome::open_failed, errno};
     }
     if (file_name[0] == '\0') {
         std::strcpy(file_name, default_file_name);
@@ -174,24 +175,26 @@ ReportOutcome export_full_report(std::FILE* in, std::FILE* out)
         discard_rest_of_line(in);
         file_name[utf8_boundary_at_most(file_name, sizeof file_name - 1)] = '\0';
         print_result_line(out, "Error: Could not create file '", file_name, "...'\n");
-        return ReportOutcome::open_failed;
+        return {ReportOutcome::open_failed, 0};
     }
 
     switch (write_whole_file(file_name, write_full_report)) {
-    case WholeFile::not_created:
+    case WholeFile::not_created: {
+        const int reason = errno;
         print_result_line(out, "Error: Could not create file '", file_name, "'\n");
-        return ReportOutcome::open_failed;
-    case WholeFile::not_written:
+        return {ReportOutcome::open_failed, reason};
+    }
+    case WholeFile::not_written: {
+        const int reason = errno;
         print_result_line(out, "Error: Could not write file '", file_name, "'\n");
-        return ReportOutcome::write_failed;
+        return {ReportOutcome::write_failed, reason};
+    }
     case WholeFile::written:
         break;
     }
     std::fprintf(out, "\n");
     print_result_line(out, "Report successfully exported to '", file_name, "'\n");
-    return ReportOutcome::written;
+    return {ReportOutcome::written, 0};
 }
-
-ReportOutcome export_full_report() { return export_full_report(stdin, stdout); }
 
 }  // namespace tarnwick

@@ -142,7 +142,7 @@ ReportOutcome write_region_report(char* path, int index)
 {
     if (index < 0 || index >= NUM_REGIONS) {
         std::puts("Invalid region index.");
-        return ReportOutcome::invalid_index;
+        return {ReportOutcome::no_such_region, 0};
     }
     char empty_path[] = "";
     if (path == nullptr) {
@@ -150,17 +150,21 @@ ReportOutcome write_region_report(char* path, int index)
     }
     rewrite_report_path(path);
     switch (write_whole_file(path, [index](std::FILE* file) { write_report_file(file, index); })) {
-    case WholeFile::not_created:
+    case WholeFile::not_created: {
+        const int reason = errno;
         print_result_line(stdout, "Error: Could not create file '", path, "'\n");
-        return ReportOutcome::open_failed;
-    case WholeFile::not_written:
+        return {ReportOutcome::open_failed, reason};
+    }
+    case WholeFile::not_written: {
+        const int reason = errno;
         print_result_line(stdout, "Error: Could not write file '", path, "'\n");
-        return ReportOutcome::write_failed;
+        return {ReportOutcome::write_failed, reason};
+    }
     case WholeFile::written:
         break;
     }
     print_result_line(stdout, "Report successfully created: ", path, "\n");
-    return ReportOutcome::written;
+    return {ReportOutcome::written, 0};
 }
 
 std::string region_report_text(const Region& region)
@@ -180,24 +184,29 @@ std::string report_path_for(std::string_view path)
     return rewritten;
 }
 
-ReportStatus write_region_report_file(int index, const char* path)
+ReportOutcome write_region_report_file(int index, const char* path)
 {
-    if (write_whole_file(path, [index](std::FILE* file) { write_report_file(file, index); }) != WholeFile::written) {
-        return {ReportStatus::io_error, errno};
+    switch (write_whole_file(path, [index](std::FILE* file) { write_report_file(file, index); })) {
+    case WholeFile::not_created:
+        return {ReportOutcome::open_failed, errno};
+    case WholeFile::not_written:
+        return {ReportOutcome::write_failed, errno};
+    case WholeFile::written:
+        break;
     }
-    return {ReportStatus::written, 0};
+    return {ReportOutcome::written, 0};
 }
 
-ReportStatus write_region_report_file(std::string_view region_name, const std::string& path)
+ReportOutcome write_region_report_file(std::string_view region_name, const std::string& path)
 {
     const std::optional<Region> region = find_region(region_name);
     if (!region) {
-        return {ReportStatus::no_such_region, 0};
+        return {ReportOutcome::no_such_region, 0};
     }
     NarrowCopy copy;
     const char* const narrow_path = narrow_path_of(path, copy);
     if (narrow_path == nullptr) {
-        return {ReportStatus::io_error, errno};
+        return {ReportOutcome::open_failed, errno};
     }
     return write_region_report_file(region->number - 1, narrow_path);
 }

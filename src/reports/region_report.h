@@ -2,7 +2,6 @@
 #ifndef TARNWICK_REPORTS_REGION_REPORT_H
 #define TARNWICK_REPORTS_REGION_REPORT_H
 
-#include "tarnwick/console.h"
 #include "tarnwick/reports.h"
 
 namespace tarnwick {
@@ -17,7 +16,7 @@ ReportOutcome write_region_report(char* path, int index);
 
 // Writes the report on em_regions[index] (a valid index) to the narrow path
 // as it stands, printing nothing.
-ReportStatus write_region_report_file(int index, const char* path);
+ReportOutcome write_region_report_file(int index, const char* path);
 
 }  // namespace tarnwick
 

@@ -2,7 +2,7 @@
 
 #include "reports/overview_table.h"
 #include "text/number_text.h"
-#include "screens/screens.h"
+#include "tarnwick/console.h"
 
 namespace tarnwick {
 

@@ -2,7 +2,7 @@
 
 #include "text/number_text.h"
 #include "screens/input.h"
-#include "screens/screens.h"
+#include "tarnwick/console.h"
 #include "catalogue/catalogue.h"
 
 namespace tarnwick {

@@ -1,6 +1,6 @@
 #include <cstdint>
 
-#include "tarnwick/console.h"
+#include "tarnwick/text.h"
 
 namespace tarnwick {
 

@@ -19,6 +19,7 @@
 #include "tarnwick/chart.h"
 #include "files.h"
 #include "catalogue/catalogue.h"
+#include "chart/svg_geometry.h"
 
 namespace tarnwick {
 namespace {

@@ -15,7 +15,7 @@
 #include "in_temp_directory.h"
 #include "runs.h"
 #include "screen_run.h"
-#include "screens/screens.h"
+#include "standard_streams.h"
 #include "texts.h"
 
 namespace tarnwick {

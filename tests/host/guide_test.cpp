@@ -7,7 +7,7 @@
 #include "golden.h"
 #include "runs.h"
 #include "screen_run.h"
-#include "screens/screens.h"
+#include "standard_streams.h"
 #include "texts.h"
 
 namespace tarnwick {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/full_report.h"
+#include "standard_streams.h"
 #include "runs.h"
 #include "screen_run.h"
 

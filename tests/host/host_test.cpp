@@ -8,6 +8,7 @@
 
 #include "cli.h"
 #include "tarnwick/console.h"
+#include "tarnwick/text.h"
 #include "files.h"
 #include "golden.h"
 #include "in_temp_directory.h"

@@ -10,7 +10,7 @@
 #include "in_temp_directory.h"
 #include "runs.h"
 #include "screen_run.h"
-#include "screens/screens.h"
+#include "standard_streams.h"
 #include "catalogue/catalogue.h"
 #include "texts.h"
 

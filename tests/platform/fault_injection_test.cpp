@@ -28,7 +28,7 @@
 #include "console.h"
 #include "fault_injection.h"
 #include "files.h"
-#include "reports/full_report.h"
+#include "standard_streams.h"
 #include "tarnwick/veldorant.h"
 #include "texts.h"
 

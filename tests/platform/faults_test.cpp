@@ -26,7 +26,7 @@
 #include "runs.h"
 #include "files.h"
 #include "platform/narrow.h"
-#include "reports/full_report.h"
+#include "standard_streams.h"
 #include "tarnwick/veldorant.h"
 #include "texts.h"
 

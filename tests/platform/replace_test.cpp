@@ -27,7 +27,7 @@
 
 #include "console.h"
 #include "files.h"
-#include "reports/full_report.h"
+#include "standard_streams.h"
 #include "runs.h"
 #include "screen_run.h"
 #include "tarnwick/veldorant.h"

@@ -22,7 +22,10 @@ def test_a_notebook_with_a_chart_exports_to_html(tmp_path):
     notebook.metadata["kernelspec"] = {"name": "python3", "display_name": "Python 3", "language": "python"}
     path = tmp_path / "chart.ipynb"
     nbformat.write(notebook, path)
-    environment = dict(os.environ, JUPYTER_RUNTIME_DIR=str(tmp_path / "runtime"),
+    # The kernel runs elsewhere: the module's directory by its absolute name.
+    module_path = os.path.dirname(os.path.dirname(os.path.abspath(tarnwick.__file__)))
+    search_path = os.pathsep.join(filter(None, [module_path, os.environ.get("PYTHONPATH")]))
+    environment = dict(os.environ, PYTHONPATH=search_path, JUPYTER_RUNTIME_DIR=str(tmp_path / "runtime"),
                        JUPYTER_DATA_DIR=str(tmp_path / "data"), JUPYTER_CONFIG_DIR=str(tmp_path / "config"))
     completed = subprocess.run(
         [sys.executable, "-m", "nbconvert", "--execute", "--to", "html", "--output-dir", str(tmp_path), str(path)],

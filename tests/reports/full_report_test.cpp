@@ -7,7 +7,7 @@
 #include "files.h"
 #include "golden.h"
 #include "in_temp_directory.h"
-#include "reports/full_report.h"
+#include "standard_streams.h"
 #include "screen_run.h"
 #include "texts.h"
 
@@ -51,7 +51,7 @@ TEST(FullReport, EveryNameGetsTheSameFileOpenedAsTyped)
         const std::string name = (dir / file).string();
         const ExportRun run = run_export(name + "\n");
         SCOPED_TRACE(name);
-        EXPECT_EQ(run.outcome, ReportOutcome::written);
+        EXPECT_EQ(run.outcome.kind, ReportOutcome::written);
         EXPECT_EQ(run.out, success_output(name));
         EXPECT_TRUE(matches_golden(read_text_file(name), "full_report.txt"));
     }
@@ -63,7 +63,7 @@ TEST(FullReport, AnExistingFileIsReplaced)
     const std::string name = (dir / "old.txt").string();
     testing::write_file(name, std::string(40000, 'z') + "\n");
     const ExportRun run = run_export(name + "\n");
-    EXPECT_EQ(run.outcome, ReportOutcome::written);
+    EXPECT_EQ(run.outcome.kind, ReportOutcome::written);
     EXPECT_TRUE(matches_golden(read_text_file(name), "full_report.txt"));
 }
 
@@ -96,7 +96,7 @@ TEST(FullReport, ANameLongerThan255CharactersIsRefusedWithTheRestOfItsLine)
     ASSERT_LT(prefix.size(), 200u);
     const std::string typed = prefix + std::string(300 - prefix.size(), 'a');
     const ExportRun run = run_export(typed + " more words\nnext\n");
-    EXPECT_EQ(run.outcome, ReportOutcome::open_failed);
+    EXPECT_EQ(run.outcome.kind, ReportOutcome::open_failed);
     EXPECT_EQ(run.out, export_output(could_not_create(typed.substr(0, 255) + "...")));
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
     EXPECT_EQ(run.unread, "\nnext\n");
@@ -125,7 +125,7 @@ TEST_F(FullReportInDirectory, EndOfInputExportsToTheDefaultName)
     for (const std::string input : {"", "\n", "  \n\n \t"}) {
         std::filesystem::remove(dir_ / default_export_name);
         const ExportRun run = run_export(input);
-        EXPECT_EQ(run.outcome, ReportOutcome::written);
+        EXPECT_EQ(run.outcome.kind, ReportOutcome::written);
         EXPECT_EQ(run.out, success_output(default_export_name));
         EXPECT_TRUE(matches_golden(read_text_file(dir_ / default_export_name), "full_report.txt"));
     }
@@ -136,7 +136,7 @@ TEST(FullReport, AFileThatCannotBeOpenedGivesTheErrorLineAfterThePrompt)
     TempDir dir;
     const std::string name = (dir / "missing" / "report.txt").string();
     const ExportRun run = run_export(name + "\n");
-    EXPECT_EQ(run.outcome, ReportOutcome::open_failed);
+    EXPECT_EQ(run.outcome.kind, ReportOutcome::open_failed);
     EXPECT_EQ(run.out, export_output(could_not_create(name)));
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
@@ -146,7 +146,7 @@ TEST(FullReport, AFileThatCannotBeOpenedGivesTheErrorLineAfterThePrompt)
 TEST(FullReport, AFailedWriteIsReportedInsteadOfSuccess)
 {
     const ExportRun run = run_export("/dev/full\n");
-    EXPECT_EQ(run.outcome, ReportOutcome::write_failed);
+    EXPECT_EQ(run.outcome.kind, ReportOutcome::write_failed);
     EXPECT_EQ(run.out, export_output(could_not_write("/dev/full")));
 }
 #endif

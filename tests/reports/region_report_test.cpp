@@ -46,7 +46,7 @@ TEST(RegionReport, EveryRegionsFileMatchesItsExpectedText)
         const std::string path = (dir / ("region_" + std::to_string(index) + ".txt")).string();
         const ReportRun run = run_report(path, index);
         SCOPED_TRACE(em_regions[index].name);
-        EXPECT_EQ(run.outcome, ReportOutcome::written);
+        EXPECT_EQ(run.outcome.kind, ReportOutcome::written);
         EXPECT_EQ(run.out, report_created(path) + "\n");
         EXPECT_TRUE(matches_golden(read_text_file(path), testing::region_report_name(index)));
     }
@@ -58,7 +58,7 @@ TEST(RegionReport, IndexOutOfRangeTouchesNeitherPathNorFiles)
         TempDir dir;
         const std::string path = (dir / "Visible Light (x).txt").string();
         const ReportRun run = run_report(path, index);
-        EXPECT_EQ(run.outcome, ReportOutcome::invalid_index) << index;
+        EXPECT_EQ(run.outcome.kind, ReportOutcome::no_such_region) << index;
         EXPECT_EQ(run.out, invalid_index) << index;
         EXPECT_EQ(run.path_after, path) << index;
         EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << index;
@@ -72,7 +72,7 @@ TEST(RegionReport, BlanksAndParenthesesBecomeUnderscoresInEveryPartOfThePath)
     const std::string typed = (dir / "My Documents" / "Infrared (IR).txt").string();
     const std::string rewritten = (dir / "My_Documents" / "Infrared__IR_.txt").string();
     const ReportRun run = run_report(typed, 2);
-    EXPECT_EQ(run.outcome, ReportOutcome::written);
+    EXPECT_EQ(run.outcome.kind, ReportOutcome::written);
     EXPECT_EQ(run.out, report_created(rewritten) + "\n");
     EXPECT_EQ(run.path_after, rewritten);
     EXPECT_TRUE(matches_golden(read_text_file(rewritten), "region_report_2.txt"));
@@ -85,7 +85,7 @@ TEST(RegionReport, ADirectoryNameWithBlanksIsRewrittenAwayAndTheOpenFails)
     const std::string typed = (dir / "My Documents" / "report.txt").string();
     const std::string rewritten = (dir / "My_Documents" / "report.txt").string();
     const ReportRun run = run_report(typed, 3);
-    EXPECT_EQ(run.outcome, ReportOutcome::open_failed);
+    EXPECT_EQ(run.outcome.kind, ReportOutcome::open_failed);
     EXPECT_EQ(run.out, could_not_create(rewritten) + "\n");
     EXPECT_EQ(run.path_after, rewritten);
     EXPECT_TRUE(std::filesystem::is_empty(dir / "My Documents"));
@@ -107,7 +107,7 @@ TEST(RegionReport, OpenFailuresPrintTheOneErrorLine)
     };
     for (const Case& c : cases) {
         const ReportRun run = run_report(c.path, 0);
-        EXPECT_EQ(run.outcome, ReportOutcome::open_failed) << c.what;
+        EXPECT_EQ(run.outcome.kind, ReportOutcome::open_failed) << c.what;
         EXPECT_EQ(run.out, c.expected_out) << c.what;
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "no_such_dir"));
@@ -117,7 +117,7 @@ TEST(RegionReport, NullPathIsTakenAsEmpty)
 {
     ReportOutcome outcome{};
     const auto console = run_with_console([&] { outcome = write_region_report(nullptr, 4); });
-    EXPECT_EQ(outcome, ReportOutcome::open_failed);
+    EXPECT_EQ(outcome.kind, ReportOutcome::open_failed);
     EXPECT_EQ(console.out, could_not_create("") + "\n");
     const auto invalid = run_with_console([&] { outcome = write_region_report(nullptr, -1); });
     EXPECT_EQ(invalid.out, invalid_index);
@@ -129,7 +129,7 @@ TEST(RegionReport, AnExistingFileIsReplaced)
     const auto path = dir / "old.txt";
     testing::write_file(path, std::string(10000, 'x'));
     const ReportRun run = run_report(path.string(), 9);
-    EXPECT_EQ(run.outcome, ReportOutcome::written);
+    EXPECT_EQ(run.outcome.kind, ReportOutcome::written);
     EXPECT_TRUE(matches_golden(read_text_file(path), "region_report_9.txt"));
 }
 
@@ -139,7 +139,7 @@ TEST(RegionReport, AnExistingFileIsReplaced)
 TEST(RegionReport, AFullDiskIsReportedAsAFailedWrite)
 {
     const ReportRun run = run_report("/dev/full", 3);
-    EXPECT_EQ(run.outcome, ReportOutcome::write_failed);
+    EXPECT_EQ(run.outcome.kind, ReportOutcome::write_failed);
     EXPECT_EQ(run.out, could_not_write("/dev/full") + "\n");
 }
 #endif

@@ -19,7 +19,7 @@ using testing::region_report_name;
 TEST(ReportTexts, PageAndReportOfEveryRegionAreTheGoldenOnes)
 {
     EXPECT_EQ(region_page_text(*region(4)), golden("details_3.txt"));
-    for (int number = 1; number <= region_count; ++number) {
+    for (int number = 1; number <= NUM_REGIONS; ++number) {
         EXPECT_EQ(region_report_text(*region(number)), golden(region_report_name(number - 1))) << number;
     }
 }
@@ -33,19 +33,19 @@ TEST(ReportTexts, TheFileIsWrittenWithAStatusAndNothingPrinted)
     struct FileCase {
         std::string region_name;
         std::string path;
-        ReportStatus::Kind kind;
+        ReportOutcome::Kind kind;
         int error_number;
     };
     const FileCase cases[] = {
-        {"radio", written, ReportStatus::written, 0},
-        {"nothing", (dir / "none.txt").string(), ReportStatus::no_such_region, 0},
-        {"uv", missing, ReportStatus::io_error, ENOENT},
+        {"radio", written, ReportOutcome::written, 0},
+        {"nothing", (dir / "none.txt").string(), ReportOutcome::no_such_region, 0},
+        {"uv", missing, ReportOutcome::open_failed, ENOENT},
         // A NUL inside the path or the name: refused, and not cut there.
-        {"uv", cut + std::string("\0.txt", 5), ReportStatus::io_error, EINVAL},
-        {std::string("uv\0junk", 7), (dir / "nul name.txt").string(), ReportStatus::no_such_region, 0},
+        {"uv", cut + std::string("\0.txt", 5), ReportOutcome::open_failed, EINVAL},
+        {std::string("uv\0junk", 7), (dir / "nul name.txt").string(), ReportOutcome::no_such_region, 0},
     };
     for (const FileCase& c : cases) {
-        ReportStatus status{};
+        ReportOutcome status{};
         const testing::ConsoleRun console =
             testing::run_with_console([&] { status = write_region_report_file(c.region_name, c.path); });
         EXPECT_EQ(status.kind, c.kind) << c.region_name;

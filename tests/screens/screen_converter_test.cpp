@@ -3,7 +3,7 @@
 #include <string>
 
 #include "screen_run.h"
-#include "screens/screens.h"
+#include "standard_streams.h"
 #include "texts.h"
 
 namespace tarnwick {

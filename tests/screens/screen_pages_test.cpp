@@ -5,7 +5,7 @@
 #include "files.h"
 #include "golden.h"
 #include "screen_run.h"
-#include "screens/screens.h"
+#include "standard_streams.h"
 #include "texts.h"
 
 namespace tarnwick {

@@ -6,7 +6,7 @@
 
 #include "golden.h"
 #include "screen_run.h"
-#include "screens/screens.h"
+#include "standard_streams.h"
 #include "catalogue/catalogue.h"
 #include "texts.h"
 

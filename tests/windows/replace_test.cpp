@@ -12,7 +12,8 @@
 
 #include "console.h"
 #include "files.h"
-#include "reports/full_report.h"
+#include "standard_streams.h"
+#include "tarnwick/text.h"
 #include "tarnwick/veldorant.h"
 #include "texts.h"
 

@@ -79,6 +79,38 @@ Frequencies in Hz, wavelengths in m, energies in eV."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
+class Band:
+    """One row of a band system's table, immutable: its name and bounds as the standard
+writes them."""
+    @property
+    def system(self) -> str:
+        """the system's id: 'itu', 'ieee', 'cie', 'iso20473', 'iso21348', 'fibre' or 'ism'"""
+    @property
+    def name(self) -> str: ...
+    @property
+    def number(self) -> int:
+        """the ITU band number 1..12; 0 where the standard numbers none"""
+    @property
+    def low(self) -> float:
+        """the lower bound, in unit"""
+    @property
+    def high(self) -> float:
+        """the upper bound, in unit"""
+    @property
+    def unit(self) -> str:
+        """the bounds' unit, as the standard writes them ("MHz", "nm")"""
+    @property
+    def low_included(self) -> bool: ...
+    @property
+    def high_included(self) -> bool: ...
+    @property
+    def note(self) -> str: ...
+    @property
+    def bounds_text(self) -> str:
+        """the bounds for a person, as in "300 MHz to 3 GHz"."""
+    def __eq__(self, other: object) -> bool: ...
+    def __hash__(self) -> int: ...
+
 class Value:
     """The answer to one value, immutable: the value in every quantity and the regions that
 hold its frequency. Made by tarnwick.value()."""
@@ -104,6 +136,20 @@ hold its frequency. Made by tarnwick.value()."""
     @property
     def regions(self) -> tuple[Region, ...]:
         """tuple of Region, catalogue order"""
+    @property
+    def bands(self) -> tuple[Band, ...]:
+        """every band of every system that holds the value, in the order of tarnwick.bands()"""
+    @property
+    def equivalents(self) -> dict[str, float]:
+        """the photon's momentum_kg_m_per_s, period_s, angular_frequency_rad_per_s, temperature_k,
+wien_wavelength_peak_k and wien_frequency_peak_k"""
+    @property
+    def colour(self) -> dict[str, Any] | None:
+        """the colour of monochromatic light from 360 nm to 830 nm: name, hex ("#rrggbb") and rgb;
+None elsewhere"""
+    @property
+    def lines(self) -> tuple[dict[str, Any], ...]:
+        """the named spectral lines within 0.5 % of the frequency: name, frequency_hz, offset, source"""
     def to_dict(self) -> dict[str, Any]:
         """The answer as --value ... --json gives it, its figures as floats."""
     def in_unit(self, unit: str) -> float:
@@ -141,6 +187,15 @@ def table(values: ArrayLike | Real | Quantity, unit: str | None = None, *, exact
     """The answers to many values as columns, which pandas.DataFrame takes as they are:
 value, quantity, wavelength_m, frequency_hz, energy_ev, energy_j, wavenumber_per_cm (float
 arrays) and region (the first region that holds the value, or None)."""
+
+def bands(system: str | None = None) -> tuple[Band, ...]:
+    """Every band of one system ('itu', 'ieee', 'cie', 'iso20473', 'iso21348', 'fibre', 'ism'),
+in its table's order, or of all seven. Raises ValueError for an unknown system."""
+
+def band_index(values: ArrayLike | Real | Quantity, unit: str | None = None, system: str | None = None, *, exact: bool = False) -> NDArray[np.intc] | int:
+    """For each value in unit, the index in bands(system) of the first band that holds it, -1
+where none does: an int array of the values' shape (an int for a number, masked where a
+masked array is). A Quantity is read by its own unit: band_index(q, system="itu")."""
 
 class Chart:
     """The chart of the catalogue, immutable, with an optional value marked. Jupyter shows

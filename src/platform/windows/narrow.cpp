@@ -4,7 +4,7 @@
 #include <cerrno>
 
 #include "platform/narrow.h"
-#include "tarnwick/console.h"
+#include "tarnwick/text.h"
 
 namespace tarnwick {
 

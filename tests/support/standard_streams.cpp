@@ -1,6 +1,6 @@
-#include <cstdio>
+#include "standard_streams.h"
 
-#include "screens/screens.h"
+#include <cstdio>
 
 namespace tarnwick {
 
@@ -12,5 +12,6 @@ void unit_converter_menu() { unit_converter_menu(stdin, stdout); }
 void search_by_wavelength() { search_by_wavelength(stdin, stdout); }
 void search_by_frequency() { search_by_frequency(stdin, stdout); }
 void compare_regions() { compare_regions(stdin, stdout); }
+ReportOutcome export_full_report() { return export_full_report(stdin, stdout); }
 
 }  // namespace tarnwick

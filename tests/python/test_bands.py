@@ -1,0 +1,85 @@
+"""The band systems from Python: a value's bands and its other faces, the
+tables, and band_index over arrays against the one value's bands."""
+
+import json
+
+import numpy as np
+import pytest
+
+import tarnwick
+from conftest import VALUES, value_text
+
+SYSTEMS = ["itu", "ieee", "cie", "iso20473", "iso21348", "fibre", "ism"]
+
+
+def test_a_value_s_bands_as_the_standards_bound_them():
+    # ITU-R V.431: band 9, UHF, 300 MHz to 3 GHz; IEEE 521: S, 2 to 4 GHz;
+    # the ISM allocation of 2.4 to 2.5 GHz.
+    by_system = {b.system: b for b in tarnwick.value("2.4 GHz").bands}
+    uhf = by_system["itu"]
+    assert (uhf.name, uhf.number, uhf.low, uhf.high, uhf.unit) == ("UHF", 9, 300.0, 3000.0, "MHz")
+    assert uhf.bounds_text == "300 MHz to 3 GHz"
+    assert (by_system["ieee"].name, by_system["ieee"].low, by_system["ieee"].high, by_system["ieee"].unit) == \
+        ("S", 2.0, 4.0, "GHz")
+    assert by_system["ism"].number == 0
+    # CIE: UV-C is 100 to 280 nm.
+    assert "UV-C" in [b.name for b in tarnwick.value("250 nm").bands if b.system == "cie"]
+
+
+def test_the_tables_in_system_order():
+    all_bands = tarnwick.bands()
+    assert [b.system for b in all_bands] == sorted((b.system for b in all_bands), key=SYSTEMS.index)
+    for system in SYSTEMS:
+        rows = tarnwick.bands(system)
+        assert rows and all(b.system == system for b in rows)
+        assert rows == tuple(b for b in all_bands if b.system == system)
+    assert [b.number for b in tarnwick.bands("itu") if b.number] == list(range(1, 13))
+    with pytest.raises(ValueError, match="'nope'.*itu, ieee"):
+        tarnwick.bands("nope")
+    with pytest.raises(ValueError):
+        tarnwick.band_index([1.0], "Hz", "ITU")  # ids are case-sensitive
+
+
+def test_a_value_s_other_faces():
+    visible = tarnwick.value("589 nm")
+    assert visible.colour["name"] == "yellow"
+    assert visible.colour["hex"] == "#%02x%02x%02x" % visible.colour["rgb"]
+    assert [line["name"] for line in visible.lines] == ["Na D2", "Na D1"]
+    assert all(abs(line["offset"]) <= 0.005 for line in visible.lines)
+    assert tarnwick.value("1 m").colour is None and tarnwick.value("1 m").lines == ()
+    e = tarnwick.value("500 nm", exact=True).equivalents
+    h, c, k = 6.62607015e-34, 299792458.0, 1.380649e-23
+    assert e["momentum_kg_m_per_s"] == pytest.approx(h / 500e-9, rel=1e-15)
+    assert e["period_s"] == pytest.approx(500e-9 / c, rel=1e-15)
+    assert e["temperature_k"] == pytest.approx(h * c / 500e-9 / k, rel=1e-15)
+    assert e["wien_wavelength_peak_k"] == pytest.approx(2.897771955e-3 / 500e-9, rel=1e-15)
+
+
+@pytest.mark.parametrize("system", SYSTEMS)
+def test_band_index_over_an_array_is_each_value_s_first_band(system):
+    for unit in sorted({unit for _, unit in VALUES}):
+        numbers = [number for number, u in VALUES if u == unit]
+        indices = tarnwick.band_index(np.array(numbers, dtype=float).reshape(-1, 1), unit, system)
+        assert indices.shape == (len(numbers), 1) and indices.dtype.kind == "i"
+        rows = tarnwick.bands(system)
+        for i, number in enumerate(numbers):
+            held = [b for b in tarnwick.value(value_text(number, unit)).bands if b.system == system]
+            expected = rows.index(held[0]) if held else -1
+            assert indices[i, 0] == expected, (number, unit, system)
+            assert tarnwick.band_index(number, unit, system) == expected
+    assert tarnwick.band_index([-1.0, np.nan, 0.0], "Hz", system).tolist() == [-1, -1, -1]
+
+
+def test_band_index_keeps_a_mask_and_reads_a_quantity():
+    x = np.ma.masked_array([2.4e9, 3e9], mask=[False, True])
+    indices = tarnwick.band_index(x, "Hz", "itu")
+    assert isinstance(indices, np.ma.MaskedArray) and indices.mask.tolist() == [False, True]
+    assert indices[0] == tarnwick.band_index(2.4e9, "Hz", "itu")
+
+
+@pytest.mark.parametrize("text", [value_text(number, unit) for number, unit in VALUES])
+def test_to_dict_has_the_host_s_json_keys_and_values(host, text):
+    answer = tarnwick.value(text)
+    printed = json.loads(host("--value", text, "--json").stdout)
+    assert list(answer.to_dict()) == list(printed)
+    assert answer.to_dict() == printed

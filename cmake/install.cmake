@@ -122,8 +122,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/docs/example/spectrum_example.cpp
 # The web page, whenever the web preset has built it (build/web/site of this
 # source tree, or the site that TARNWICK_WEB_SITE_DIR names): looked for when
 # installing or packaging, not when configuring, so that a site built after
-# this tree was configured is taken too. Its module, tarnwick.js, is the last
-# file the web build writes; without it there is no site to install.
+# this tree was configured is taken too. Without its module, tarnwick.js,
+# which the web build writes after the page's own files, there is no site to
+# install.
 set(TARNWICK_WEB_SITE_DIR ${PROJECT_SOURCE_DIR}/build/web/site CACHE PATH
     "The built web site to install in share/tarnwick/web when it holds tarnwick.js")
 install(CODE "

@@ -120,3 +120,21 @@ def test_regions_compare_and_hash_by_number():
     assert tarnwick.region(5) != tarnwick.region(6)
     assert len({*tarnwick.regions(), *tarnwick.regions()}) == 10
     assert tarnwick.region(1) != "Radio Waves"
+
+
+def test_help_shows_the_stubs_signatures_and_docstrings():
+    stubs = ast.parse((pathlib.Path(tarnwick.__file__).parent / "__init__.pyi").read_text())
+    functions = {node.name: node for node in stubs.body if isinstance(node, ast.FunctionDef)}
+    assert set(functions) == {name for name, kind in API.items() if kind == "function"}
+    for name, node in functions.items():
+        doc = getattr(tarnwick, name).__doc__
+        signature, body = doc.split("\n\n", 1)
+        assert signature.startswith(f"{name}(") and ": " in signature or not node.args.args, signature
+        assert body == ast.get_docstring(node), name
+        # inspect reads the parameters' names and defaults.
+        assert list(inspect.signature(getattr(tarnwick, name)).parameters) == \
+            [a.arg for a in node.args.args + node.args.kwonlyargs]
+    assert tarnwick.convert.__doc__.startswith(
+        "convert(x: ArrayLike | Real | Quantity, from_unit: str | None = None, to_unit: str | None = None, *, "
+        "to: str | None = None, exact: bool = False) -> NDArray[np.float64] | float | Quantity\n\n")
+    assert tarnwick.__doc__ == ast.get_docstring(stubs)

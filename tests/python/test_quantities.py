@@ -3,6 +3,7 @@ and its unit are taken, and given back as Quantities by convert."""
 
 import math
 import os
+import pathlib
 import subprocess
 import sys
 
@@ -131,3 +132,12 @@ def test_neither_library_is_imported_for_plain_arguments():
 def test_nan_where_a_quantity_s_value_does_not_convert(u):
     converted = tarnwick.convert(np.array([-1.0, 0.0, 500.0]) * u.nm, to="THz")
     assert [math.isnan(v) for v in converted.value] == [True, True, False]
+
+
+@pytest.mark.parametrize("marker, library", [("python-astropy", "astropy"), ("python-pint", "pint")])
+def test_the_documented_sessions_run(marker, library):
+    needs(library)
+    docs = pathlib.Path(__file__).resolve().parent.parent.parent / "docs" / "python.md"
+    text = docs.read_text(encoding="utf-8")
+    block = text.split(f"<!-- {marker} -->\n```python\n", 1)[1].split("\n```\n", 1)[0]
+    exec(compile(block, f"docs/python.md ({marker})", "exec"), {})

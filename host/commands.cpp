@@ -89,7 +89,7 @@ int show_details(const Invocation& invocation)
     const std::optional<Region> region = resolve_region(value);
     if (invocation.has("--json")) {
         if (!region) {
-            report_error(invocation.program_name, "no region matches '" + value + "'");
+            report_error(invocation.program_name, "no region matches " + quoted(value));
             return exit_failure;
         }
         std::fputs((region_json(*region) + "\n").c_str(), stdout);
@@ -135,7 +135,7 @@ int answer_a_value(const Invocation& invocation)
         options.to_unit = parse_unit(*to_unit);
         if (!options.to_unit) {
             return usage_error(invocation.program_name,
-                               "unknown unit '" + *to_unit + "' for '--to'; " + std::string(accepted_units_text()));
+                               "unknown unit " + quoted(*to_unit) + " for '--to'; " + std::string(accepted_units_text()));
         }
     }
     if (invocation.operands.size() == 1 && invocation.operands.front() == "-") {

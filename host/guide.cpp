@@ -62,6 +62,7 @@ bool read_answer(std::string& answer)
     answer.clear();
     int c = std::getchar();
     if (c == EOF) {
+        note_read_error();
         return false;
     }
     for (; c != EOF && c != '\n'; c = std::getchar()) {
@@ -69,6 +70,7 @@ bool read_answer(std::string& answer)
             answer.push_back(static_cast<char>(c));
         }
     }
+    note_read_error();
     std::size_t first = 0;
     while (first < answer.size() && is_blank_or_cr(answer[first])) {
         ++first;
@@ -182,7 +184,11 @@ void show_one_region()
 // A screen's reads leave the rest of their answer's line unread ("nm" after
 // "500"): a person meant the whole line as the answer, so it goes, and the
 // menu reads the next line.
-void end_answer_line() { discard_rest_of_line(stdin); }
+void end_answer_line()
+{
+    discard_rest_of_line(stdin);
+    note_read_error();
+}
 
 void write_one_report(const std::string& program_name)
 {
@@ -194,7 +200,7 @@ void write_one_report(const std::string& program_name)
     }
     // A name that finds no region is told so before a path is asked for.
     if (!find_region(name)) {
-        std::printf("No region matches '%s'.\n", escape_controls(name).c_str());
+        std::printf("No region matches %s.\n", escape_controls(quoted(name)).c_str());
         return;
     }
     const std::string default_path = name + ".txt";

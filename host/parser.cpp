@@ -1,5 +1,7 @@
 #include "parser.h"
 
+#include "streams.h"
+
 #include <string_view>
 
 namespace tarnwick::host {
@@ -144,7 +146,7 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments, const 
             invocation.modifiers.emplace_back(modifier->name, std::move(operands));
             continue;
         }
-        return usage_error("unknown option '" + argument + "'");
+        return usage_error("unknown option " + quoted(argument));
     }
     if (command == nullptr) {
         for (const auto& given : invocation.modifiers) {

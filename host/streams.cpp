@@ -69,6 +69,8 @@ int finish_standard_output(const std::string& program_name, int status)
 
 }  // namespace
 
+std::string quoted(std::string_view typed) { return "'" + quoted_excerpt(typed) + "'"; }
+
 void report_error(const std::string& program_name, std::string_view message)
 {
     std::fflush(stdout);
@@ -78,7 +80,7 @@ void report_error(const std::string& program_name, std::string_view message)
 
 void report_cannot_write(const std::string& program_name, std::string_view path, int reason)
 {
-    report_error(program_name, "cannot write '" + std::string(path) + "': " + std::strerror(reason));
+    report_error(program_name, "cannot write " + quoted(path) + ": " + std::strerror(reason));
 }
 
 int usage_error(const std::string& program_name, const std::string& message)

@@ -9,6 +9,10 @@
 
 namespace tarnwick::host {
 
+// Typed text as a message quotes it: in single quotes, its start alone when
+// it is long (quoted_excerpt).
+std::string quoted(std::string_view typed);
+
 // Prints "<program>: <message>" on standard error, after whatever standard
 // output holds, with control characters of the message escaped so that
 // nothing typed can add a line or drive the terminal.

@@ -62,38 +62,61 @@ int answer_lines(const std::string& program_name, const ValueOptions& options)
     std::string out;
     std::string error;
     bool answered_one = false;
-    // Read in blocks and split here: a line costs no call of its own.
+    // Text answers of several lines are set apart by an empty line.
+    const bool separated = !options.json && !options.to_unit;
+    // What was answered goes out before the diagnostic of a line, so that
+    // both streams keep the order of the lines.
+    auto report_line = [&](const std::string& message) {
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        out.clear();
+        report_error(program_name, "line " + std::to_string(line_number) + ": " + message);
+        some_unreadable = true;
+    };
+    // Read in blocks and split here: a line costs no call of its own. A line
+    // is kept up to longest_line bytes (and a CR before its line feed); the
+    // rest of a longer one is read and dropped, so that memory stays the
+    // same whatever the input.
     char block[65536];
-    bool input_ended = false;
     std::size_t got = 0;
     std::size_t at = 0;
-    while (!input_ended || !line.empty()) {
+    bool input_ended = false;
+    while (!input_ended) {
         bool line_complete = false;
+        bool line_started = false;
+        bool too_long = false;
         while (!line_complete) {
             if (at == got) {
                 got = std::fread(block, 1, sizeof block, stdin);
                 at = 0;
                 if (got == 0) {
+                    note_read_error();
                     input_ended = true;
                     break;
                 }
             }
             const void* const newline = std::memchr(block + at, '\n', got - at);
-            const std::size_t end = newline != nullptr ? static_cast<std::size_t>(static_cast<const char*>(newline) - block) : got;
-            line.append(block + at, end - at);
+            const std::size_t end =
+                newline != nullptr ? static_cast<std::size_t>(static_cast<const char*>(newline) - block) : got;
+            line_started = true;
+            if (!too_long && line.size() + (end - at) <= longest_line + 1) {
+                line.append(block + at, end - at);
+            } else {
+                too_long = true;
+            }
             at = newline != nullptr ? end + 1 : end;
             line_complete = newline != nullptr;
         }
-        if (!line_complete && line.empty()) {
+        if (!line_started) {
             break;
         }
         ++line_number;
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        if (!is_blank(line)) {
-            // Text answers of several lines are set apart by an empty line.
-            if (answered_one && !options.json && !options.to_unit) {
+        if (too_long || line.size() > longest_line) {
+            report_line("longer than " + std::to_string(longest_line) + " bytes");
+        } else if (!is_blank(line)) {
+            if (answered_one && separated) {
                 out += '\n';
             }
             switch (answer_into(out, error, line, options)) {
@@ -105,13 +128,10 @@ int answer_lines(const std::string& program_name, const ValueOptions& options)
                 some_in_no_region = true;
                 break;
             case Answered::unreadable:
-                if (answered_one && !options.json && !options.to_unit) {
+                if (answered_one && separated) {
                     out.pop_back();
                 }
-                std::fwrite(out.data(), 1, out.size(), stdout);
-                out.clear();
-                report_error(program_name, "line " + std::to_string(line_number) + ": " + error);
-                some_unreadable = true;
+                report_line(error);
                 break;
             }
             if (out.size() >= sizeof block) {

@@ -3,6 +3,7 @@
 #ifndef TARNWICK_HOST_VALUE_COMMAND_H
 #define TARNWICK_HOST_VALUE_COMMAND_H
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,10 @@ struct ValueOptions {
 // Exit status: 0 when a region holds the value (always, with --to), 1 when
 // none does, 2 when it cannot be read or represented.
 int answer_one_value(const std::string& program_name, const std::string& query, const ValueOptions& options);
+
+// The longest line that answer_lines reads; a longer one is an error of
+// its own, and the next line is answered.
+inline constexpr std::size_t longest_line = 65536;
 
 // Answers every line of standard input in turn; blank lines are skipped.
 // Exit status: 2 when some line could not be read (each named on standard

@@ -283,18 +283,10 @@
     const frequencyAt = (position) => Math.pow(10, decadeOf(position));
 
     // A drag, by mouse, pen or finger, on the chart or the bar: the value
-    // follows the pointer, once a frame.
+    // follows the pointer (the browser gives at most one move a frame).
     function followPointer(surface, positionOf) {
         let dragging = null;
         let moved = false;
-        let pending = null;
-        const step = () => {
-            const position = pending;
-            pending = null;
-            if (position !== null) {
-                setValue(frequencyQuery(frequencyAt(position)), {later: true});
-            }
-        };
         surface.addEventListener('pointerdown', (event) => {
             if (!drawing || event.button !== 0) {
                 return;
@@ -303,8 +295,7 @@
             moved = surface === slider;
             if (moved) {
                 surface.setPointerCapture(event.pointerId);
-                pending = positionOf(event);
-                requestAnimationFrame(step);
+                setValue(frequencyQuery(frequencyAt(positionOf(event))), {later: true});
             }
         });
         surface.addEventListener('pointermove', (event) => {
@@ -319,10 +310,7 @@
                 surface.setPointerCapture(event.pointerId);
             }
             event.preventDefault();
-            if (pending === null) {
-                requestAnimationFrame(step);
-            }
-            pending = positionOf(event);
+            setValue(frequencyQuery(frequencyAt(positionOf(event))), {later: true});
         });
         const finish = (event) => {
             if (!dragging || event.pointerId !== dragging.id) {
@@ -330,7 +318,6 @@
             }
             if (moved) {
                 if (event.type === 'pointerup') {
-                    pending = null;
                     setValue(frequencyQuery(frequencyAt(positionOf(event))));
                 }
                 // The click that ends a drag opens no band.

@@ -36,34 +36,16 @@ tarnwick::Constants constants_of(bool exact)
     return exact ? tarnwick::Constants::exact : tarnwick::Constants::reference;
 }
 
-// The answer for a value, or nothing and the library's message in error:
-// the one reading of a value that every function here makes.
-std::optional<tarnwick::ValueAnswer> answer_of(const std::string& query, bool exact, std::string& error)
-{
-    const tarnwick::ValueParse parse = tarnwick::parse_value(query);
-    if (!parse.ok) {
-        error = parse.error;
-        return std::nullopt;
-    }
-    tarnwick::ValueAnswer answer = tarnwick::answer_value(query, parse.value, constants_of(exact));
-    if (!answer.representable) {
-        error = tarnwick::out_of_range_text(query);
-        return std::nullopt;
-    }
-    return answer;
-}
-
 val value_in_units(const std::string& query, bool exact, const val& units)
 {
     val result = val::object();
-    std::string error;
-    const auto read = answer_of(query, exact, error);
-    if (!read) {
+    const tarnwick::QueryAnswer read = tarnwick::answer_query(query, constants_of(exact));
+    if (!read.ok) {
         result.set("ok", false);
-        result.set("error", text(error));
+        result.set("error", text(read.error));
         return result;
     }
-    const tarnwick::ValueAnswer& answer = *read;
+    const tarnwick::ValueAnswer& answer = read.answer;
     result.set("ok", true);
     result.set("json", text(tarnwick::value_answer_json(answer)));
     result.set("text", text(tarnwick::value_answer_text(answer)));
@@ -107,16 +89,15 @@ val value_lines(const std::string& list, bool exact)
         val row = val::object();
         row.set("line", static_cast<double>(line_number));
         row.set("query", text(line));
-        std::string error;
-        if (const auto answer = answer_of(line, exact, error)) {
-            const std::string json = tarnwick::value_answer_json(*answer);
+        const tarnwick::QueryAnswer read = tarnwick::answer_query(line, constants_of(exact));
+        if (read.ok) {
+            const std::string json = tarnwick::value_answer_json(read.answer);
             jsonl += json;
             row.set("ok", true);
             row.set("json", text(json));
-        }
-        if (!error.empty()) {
+        } else {
             row.set("ok", false);
-            row.set("error", text("line " + std::to_string(line_number) + ": " + error));
+            row.set("error", text("line " + std::to_string(line_number) + ": " + read.error));
         }
         rows.call<void>("push", row);
     }

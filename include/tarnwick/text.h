@@ -1,6 +1,6 @@
 // The text helpers that callers of the library need around it: the wide
-// strings that Veldorant takes, made from UTF-8, and a text made safe to
-// show in a diagnostic.
+// strings that Veldorant takes, made from UTF-8, and a text made safe and
+// short enough to show in a diagnostic.
 #ifndef TARNWICK_TEXT_H
 #define TARNWICK_TEXT_H
 
@@ -18,10 +18,16 @@ using WideString = std::basic_string<veldorant_char>;
 // bytes become U+FFFD.
 WideString utf8_to_wide(const std::string& text);
 
-// text as a diagnostic may show it: C0 controls and DEL as \n, \r, \t or
-// \xHH, every other byte as it is, so that it can neither add a line nor
-// drive a terminal.
+// text as a diagnostic may show it, so that it can neither add a line nor
+// drive a terminal nor turn the text around it: \n, \r and \t; other C0
+// controls, DEL and bytes of no UTF-8 character as \xhh; C1 controls and
+// the bidirectional controls (U+202A to U+202E, U+2066 to U+2069) as
+// \uhhhh; the backslash as \\; every other byte as it is.
 std::string escape_controls(std::string_view text);
+
+// text as a message quotes it: whole up to 200 bytes, else its start cut at
+// a character boundary to at most 200 bytes, followed by "...".
+std::string quoted_excerpt(std::string_view text);
 
 }  // namespace tarnwick
 

@@ -15,12 +15,46 @@
 
 namespace tarnwick {
 
+// The values of each set of constants.
+struct PhysicalConstants {
+    double speed_of_light;     // m/s
+    double planck_constant;    // J*s
+    double elementary_charge;  // C, and J per eV
+};
+inline constexpr PhysicalConstants reference_constants = {3.0e8, 6.62607e-34, 1.602e-19};
+inline constexpr PhysicalConstants exact_constants = {299792458.0, 6.62607015e-34, 1.602176634e-19};
+
 // The conversions, in base units (Hz, m, eV). Under the reference constants
-// they give, bit for bit, the figures of the reports and screens.
-double wavelength_of_frequency(double frequency_hz, Constants constants);
-double frequency_of_wavelength(double wavelength_m, Constants constants);
-double energy_ev_of_frequency(double frequency_hz, Constants constants);
-double frequency_of_energy_ev(double energy_ev, Constants constants);
+// they give, bit for bit, the figures of the reports and screens: the
+// guide's energies multiply by the inverses of e and h, the SI ones divide
+// by them. Inline, so that a caller's loop gets the arithmetic alone.
+inline double wavelength_of_frequency(double frequency_hz, Constants constants)
+{
+    return constants == Constants::exact ? exact_constants.speed_of_light / frequency_hz
+                                         : reference_constants.speed_of_light / frequency_hz;
+}
+
+inline double frequency_of_wavelength(double wavelength_m, Constants constants)
+{
+    return constants == Constants::exact ? exact_constants.speed_of_light / wavelength_m
+                                         : reference_constants.speed_of_light / wavelength_m;
+}
+
+inline double energy_ev_of_frequency(double frequency_hz, Constants constants)
+{
+    constexpr double inverse_charge = 1.0 / reference_constants.elementary_charge;
+    return constants == Constants::exact
+               ? frequency_hz * exact_constants.planck_constant / exact_constants.elementary_charge
+               : frequency_hz * reference_constants.planck_constant * inverse_charge;
+}
+
+inline double frequency_of_energy_ev(double energy_ev, Constants constants)
+{
+    constexpr double inverse_planck = 1.0 / reference_constants.planck_constant;
+    return constants == Constants::exact
+               ? energy_ev * exact_constants.elementary_charge / exact_constants.planck_constant
+               : energy_ev * reference_constants.elementary_charge * inverse_planck;
+}
 
 // "nm", "THz", "eV", "kJ", "angstrom", "cm-1"...; nothing for a unit not
 // accepted. Units are case-sensitive.

@@ -5,6 +5,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/physics.h"
+#include "tarnwick/text.h"
 #include "tarnwick/value.h"
 #include "text/json.h"
 #include "text/double_chars.h"
@@ -48,7 +49,7 @@ const char* constants_name(Constants constants) { return constants == Constants:
 std::string out_of_range_text(std::string_view query)
 {
     std::string text = "'";
-    text.append(query);
+    text.append(quoted_excerpt(query));
     text.append("': the value is out of range: one of its conversions overflows or underflows");
     return text;
 }

@@ -1,9 +1,11 @@
 // Numbers from one unit to another, for one value or many. A conversion is
 // laid out once as its list of single operations (the route of
 // catalogue/physics.h) and run over the values: one value goes through the
-// operations in turn; many go in blocks, one operation at a time, each
-// pass a plain loop that the compiler vectorizes, and every value gets the
-// same bits as it would alone.
+// operations in turn; many go through a loop of the plan's operations fused
+// (up to three, the conversions of one quantity to another and most
+// others), or else in blocks, one operation at a time. Each is a plain loop
+// that the compiler vectorizes, and every value gets the same bits as it
+// would alone.
 #include <cstddef>
 #include <limits>
 
@@ -79,9 +81,65 @@ inline void run_step(ConversionStep step, const double* from, std::size_t n, dou
     }
 }
 
+// A plan of up to three steps fused into one loop: each value goes through
+// every step in registers and is written once, one pass over memory as a
+// plain loop of the formula makes. The kinds are template arguments, so each
+// loop is the plain formula; the constants stay the plan's.
+template <ConversionStep::Kind kind>
+inline double step_of(double x, double k)
+{
+    if constexpr (kind == ConversionStep::times) {
+        return x * k;
+    } else if constexpr (kind == ConversionStep::divided_by) {
+        return x / k;
+    } else {
+        return k / x;
+    }
+}
+
+template <ConversionStep::Kind... kinds>
+TARNWICK_VECTOR_CLONES void run_fused(const Plan& plan, const double* values, std::size_t count, double* out)
+{
+    [[maybe_unused]] double k[sizeof...(kinds) == 0 ? 1 : sizeof...(kinds)] = {};
+    for (std::size_t s = 0; s < sizeof...(kinds); ++s) {
+        k[s] = plan.steps[s].k;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        double x = values[i];
+        [[maybe_unused]] std::size_t s = 0;
+        ((x = step_of<kinds>(x, k[s++])), ...);
+        out[i] = checked(x);
+    }
+}
+
+using FusedLoop = void (*)(const Plan&, const double*, std::size_t, double*);
+
+template <ConversionStep::Kind... chosen>
+FusedLoop fused_loop(const Plan& plan, int next)
+{
+    if (next == plan.count) {
+        return run_fused<chosen...>;
+    }
+    if constexpr (sizeof...(chosen) < 3) {
+        switch (plan.steps[next].kind) {
+        case ConversionStep::times:
+            return fused_loop<chosen..., ConversionStep::times>(plan, next + 1);
+        case ConversionStep::divided_by:
+            return fused_loop<chosen..., ConversionStep::divided_by>(plan, next + 1);
+        case ConversionStep::into:
+            return fused_loop<chosen..., ConversionStep::into>(plan, next + 1);
+        }
+    }
+    return nullptr;
+}
+
 TARNWICK_VECTOR_CLONES
 void run_plan(const Plan& plan, const double* values, std::size_t count, double* out)
 {
+    if (plan.valid && plan.count <= 3) {
+        fused_loop<>(plan, 0)(plan, values, count, out);
+        return;
+    }
     if (!plan.valid) {
         for (std::size_t i = 0; i < count; ++i) {
             out[i] = not_a_number;
@@ -107,38 +165,7 @@ void run_plan(const Plan& plan, const double* values, std::size_t count, double*
     }
 }
 
-// One link of the route of `unit` under each set of constants, chosen by a
-// branch: the compiler sees both constant lists, and a caller pays neither
-// a loop nor a load of the list.
-template <BaseUnit unit, RouteLink BaseUnitRoutes::*link>
-double along(double value, Constants constants)
-{
-    constexpr int row = static_cast<int>(unit);
-    return constants == Constants::exact ? apply_steps((physics_detail::exact_routes[row].*link).steps, value)
-                                         : apply_steps((physics_detail::reference_routes[row].*link).steps, value);
-}
-
 }  // namespace
-
-double wavelength_of_frequency(double frequency_hz, Constants constants)
-{
-    return along<BaseUnit::metre, &BaseUnitRoutes::from_frequency>(frequency_hz, constants);
-}
-
-double frequency_of_wavelength(double wavelength_m, Constants constants)
-{
-    return along<BaseUnit::metre, &BaseUnitRoutes::toward_frequency>(wavelength_m, constants);
-}
-
-double energy_ev_of_frequency(double frequency_hz, Constants constants)
-{
-    return along<BaseUnit::electronvolt, &BaseUnitRoutes::from_frequency>(frequency_hz, constants);
-}
-
-double frequency_of_energy_ev(double energy_ev, Constants constants)
-{
-    return along<BaseUnit::electronvolt, &BaseUnitRoutes::toward_frequency>(energy_ev, constants);
-}
 
 double convert(double value, const Unit& from, const Unit& to, Constants constants)
 {

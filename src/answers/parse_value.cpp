@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "catalogue/physics.h"
+#include "tarnwick/text.h"
 #include "tarnwick/value.h"
 #include "text/double_chars.h"
 
@@ -103,7 +104,7 @@ ValueParse failure(std::string_view text, const std::string& what)
     // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on
     // a chain of + that starts with a short literal.
     std::string message = "'";
-    message.append(text);
+    message.append(quoted_excerpt(text));
     message.append("': ");
     message.append(what);
     message.append("; ");
@@ -189,11 +190,11 @@ ValueParse parse_value(std::string_view text)
     }
     const UnitMeaning meaning = meaning_of(unit);
     if (!meaning.known) {
-        return failure(text, "unknown unit '" + std::string(unit) + "' (units are case-sensitive)");
+        return failure(text, "unknown unit '" + quoted_excerpt(unit) + "' (units are case-sensitive)");
     }
     const std::string_view left_over = skip_blanks(rest.substr(unit_length));
     if (!left_over.empty()) {
-        return failure(text, "unexpected '" + std::string(left_over) + "' after the unit");
+        return failure(text, "unexpected '" + quoted_excerpt(left_over) + "' after the unit");
     }
     if (scale_decimal(number_text, meaning.exponent, number) != Scaling::ok || !positive_finite(number)) {
         return failure(text, "the value is out of range");

@@ -10,6 +10,7 @@
 
 #include "catalogue/catalogue.h"
 #include "tarnwick/units.h"
+#include "tarnwick/value.h"
 
 namespace tarnwick {
 
@@ -97,10 +98,14 @@ struct BaseUnitRoutes {
 
 namespace physics_detail {
 
-// SI defining values.
-inline constexpr double exact_speed_of_light = 299792458.0;         // m/s
-inline constexpr double exact_planck_constant = 6.62607015e-34;     // J*s
-inline constexpr double exact_elementary_charge = 1.602176634e-19;  // C
+// SI defining values, as the public header's inline conversions have them.
+inline constexpr double exact_speed_of_light = exact_constants.speed_of_light;
+inline constexpr double exact_planck_constant = exact_constants.planck_constant;
+inline constexpr double exact_elementary_charge = exact_constants.elementary_charge;
+// The guide's, one set in the catalogue and in the public header.
+static_assert(reference_constants.speed_of_light == SPEED_OF_LIGHT &&
+              reference_constants.planck_constant == PLANCK_CONSTANT &&
+              reference_constants.elementary_charge == ELEMENTARY_CHARGE);
 inline constexpr double metres_per_centimetre = 0.01;
 
 using Step = ConversionStep;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -30,34 +31,27 @@ inline std::size_t utf8_boundary_at_most(const char* text, std::size_t length)
 }
 
 // Prints before, path and after as one line on stream, in one call
-// so that lines of concurrent calls never interleave. Control characters of
-// the path (C0 and DEL) are shown escaped, \n, \r, \t or \x1b, so that a
-// path can neither add a line nor drive the terminal; every other byte is
-// printed as it is. With too little memory for the escaped copy, the line
-// is printed in pieces and every control character as \xHH (\x0a for a
-// line feed).
+// so that lines of concurrent calls never interleave. The path is shown
+// escaped (text/escape.h, the result line's rule), so that it can neither
+// add a line nor drive the terminal; an ordinary path is printed as it is.
+// With too little memory for the escaped copy, the line is printed in
+// pieces, with the same escapes.
 inline void print_result_line(std::FILE* stream, const char* before, const char* path, const char* after)
 {
-    std::size_t length = 0;
-    bool has_control = false;
-    for (; path[length] != '\0'; ++length) {
-        has_control = has_control || is_control_character(path[length]);
-    }
-    if (!has_control) {
+    const std::size_t length = std::strlen(path);
+    if (!needs_escape(path, length, result_line_rule)) {
         std::fprintf(stream, "%s%s%s", before, path, after);
         return;
     }
-    const std::unique_ptr<char[]> shown(new (std::nothrow) char[length * 4 + 1]);
+    const std::unique_ptr<char[]> shown(new (std::nothrow) char[length * escape_growth + 1]);
     if (!shown) {
         // Too little memory even for that: the line in pieces, escaped all the same.
         std::fputs(before, stream);
-        for (const char* c = path; *c != '\0'; ++c) {
-            std::fprintf(stream, is_control_character(*c) ? "\\x%02x" : "%c", static_cast<unsigned char>(*c));
-        }
+        write_escaped(stream, path, length, result_line_rule);
         std::fputs(after, stream);
         return;
     }
-    *escape_control_characters(path, length, shown.get()) = '\0';
+    *escape_text(path, length, shown.get(), result_line_rule) = '\0';
     std::fprintf(stream, "%s%s%s", before, shown.get(), after);
 }
 

@@ -58,6 +58,39 @@ TEST(Convert, AcrossQuantitiesThroughTheFrequency)
     EXPECT_EQ(wavelength_of_frequency(299792458.0, Constants::exact), 1.0);
 }
 
+// The four conversions of the public header, written there inline, take
+// each value the very route that convert takes it between base units:
+// the same bits under both sets of constants.
+TEST(Convert, TheInlineConversionsGiveTheBitsOfTheRoute)
+{
+    const struct {
+        const char* name;
+        double (*function)(double, Constants);
+        const char* from;
+        const char* to;
+    } conversions[] = {
+        {"wavelength_of_frequency", wavelength_of_frequency, "Hz", "m"},
+        {"frequency_of_wavelength", frequency_of_wavelength, "m", "Hz"},
+        {"energy_ev_of_frequency", energy_ev_of_frequency, "Hz", "eV"},
+        {"frequency_of_energy_ev", frequency_of_energy_ev, "eV", "Hz"},
+    };
+    std::vector<double> values = {1e-20, 5e-7, 1.0, 3.1, 13.6, 2.4e9, 6e14, 299792458.0, 1e30};
+    for (double x = 1.0e-15; x < 1.0e25; x *= 1.37) {
+        values.push_back(x);
+    }
+    for (const auto& c : conversions) {
+        for (const Constants constants : {Constants::reference, Constants::exact}) {
+            for (const double value : values) {
+                const double routed = convert(value, unit(c.from), unit(c.to), constants);
+                const double inline_figure = c.function(value, constants);
+                EXPECT_EQ(std::memcmp(&routed, &inline_figure, sizeof routed), 0)
+                    << c.name << "(" << value << ", " << constants_name(constants) << "): " << inline_figure
+                    << " against the route's " << routed;
+            }
+        }
+    }
+}
+
 TEST(Convert, WhatCannotBeConvertedIsNaN)
 {
     const double bad_values[] = {0.0, -1.0, std::nan(""), INFINITY, -INFINITY};

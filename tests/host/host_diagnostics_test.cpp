@@ -9,13 +9,16 @@
 #include <vector>
 
 #include "standard_streams.h"
+#include "tarnwick/value.h"
 #include "runs.h"
 #include "screen_run.h"
 
 #if !defined(_WIN32)
 #include <fcntl.h>
 #include <filesystem>
+#include <poll.h>
 #include <pty.h>
+#include <termios.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,6 +78,13 @@ TEST(HostDiagnostics, EveryDiagnosticEscapesTheControlCharactersTyped)
         {{"tarnwick", "--value", "500\x1b[2Jnm"}, "", "500\\x1b[2Jnm", 1},
         {{"tarnwick", "--chart", "--mark", "5\ar\tHz"}, "", "5\\x07r\\tHz", 1},
         {{"tarnwick", "--details", "1", "extra\r"}, "", "", 2},
+        // C1 and bidirectional controls as code points, a typed backslash
+        // doubled, a byte of no UTF-8 character in hex.
+        {{"tarnwick", "--details", "a\xC2\x9B" "2J\xE2\x80\xAE" "b\\x00", "--json"},
+         "tarnwick: no region matches 'a\\u009b2J\\u202eb\\\\x00'\n", "a\\u009b2J\\u202eb\\\\x00", 1},
+        {{"tarnwick", "--bogus\xFF\xC2\x85"}, "tarnwick: unknown option '--bogus\\xff\\u0085'\n" + hint,
+         "--bogus\\xff\\u0085", 2},
+        {{"tarnwick", "--value", "5 \xE2\x81\xA6nm"}, "", "'5 \\u2066nm': unknown unit '\\u2066nm'", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -85,6 +95,44 @@ TEST(HostDiagnostics, EveryDiagnosticEscapesTheControlCharactersTyped)
         EXPECT_NE(run.err.find(c.shown), std::string::npos) << run.err;
         expect_plain_lines(run.err, c.lines);
         EXPECT_NE(run.status, 0);
+    }
+}
+
+// A long text typed is quoted by its start: at most 200 bytes, cut where
+// no character is split, then "...".
+TEST(HostDiagnostics, ALongTextIsQuotedByItsStart)
+{
+    std::string e_acute_300;
+    std::string e_acute_100;
+    for (int i = 0; i < 300; ++i) {
+        e_acute_300 += "\xc3\xa9";
+        e_acute_100 += i < 100 ? "\xc3\xa9" : "";
+    }
+    const std::string x_1000(1000, 'x');
+    const std::string x_200 = std::string(200, 'x') + "...";
+    const std::string units = std::string(accepted_units_text());
+    const std::string hint = "Try 'tarnwick --help' for more information.\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"tarnwick", "--value", x_1000}, "tarnwick: '" + x_200 + "': no number at the start; " + units + "\n"},
+        {{"tarnwick", "--value", "5", x_1000},
+         "tarnwick: '5 " + std::string(198, 'x') + "...': unknown unit '" + x_200 + "' (units are case-sensitive); " +
+             units + "\n"},
+        {{"tarnwick", "--value", "5 nm " + x_1000},
+         "tarnwick: '5 nm " + std::string(195, 'x') + "...': unexpected '" + x_200 + "' after the unit; " + units +
+             "\n"},
+        {{"tarnwick", "--chart", "--mark", x_1000}, "tarnwick: '" + x_200 + "': no number at the start; " + units + "\n"},
+        {{"tarnwick", "--details", e_acute_300, "--json"}, "tarnwick: no region matches '" + e_acute_100 + "...'\n"},
+        {{"tarnwick", "--" + x_1000}, "tarnwick: unknown option '--" + std::string(198, 'x') + "...'\n" + hint},
+        {{"tarnwick", "--value", "5nm", "--to", x_1000},
+         "tarnwick: unknown unit '" + x_200 + "' for '--to'; " + units + "\n" + hint},
+    };
+    for (const Case& c : cases) {
+        const testing::HostRun run = testing::run_host(c.arguments);
+        EXPECT_EQ(run.err, c.err);
     }
 }
 
@@ -114,8 +162,10 @@ struct DeadTerminalRun {
 
 // The host in a child whose standard input is the master side of a
 // pseudo-terminal whose other side is closed: every read fails with EIO,
-// which is no end of input.
-DeadTerminalRun run_on_closed_terminal(const std::vector<std::string>& arguments, const fs::path& dir)
+// which is no end of input. What the other side typed before it closed is
+// read first.
+DeadTerminalRun run_on_closed_terminal(const std::vector<std::string>& arguments, const fs::path& dir,
+                                       const std::string& typed = "")
 {
     DeadTerminalRun run;
     const fs::path out = dir / "host.out";
@@ -125,6 +175,18 @@ DeadTerminalRun run_on_closed_terminal(const std::vector<std::string>& arguments
         int slave = -1;
         if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
             return 120;
+        }
+        if (!typed.empty()) {
+            termios raw{};
+            ::tcgetattr(slave, &raw);
+            ::cfmakeraw(&raw);
+            ::tcsetattr(slave, TCSANOW, &raw);
+            if (::write(slave, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size())) {
+                return 123;
+            }
+            // Until it has reached the other side.
+            pollfd readable{master, POLLIN, 0};
+            ::poll(&readable, 1, 5000);
         }
         ::close(slave);
         ::dup2(master, 0);
@@ -136,7 +198,7 @@ DeadTerminalRun run_on_closed_terminal(const std::vector<std::string>& arguments
             return 121;
         }
         char probe = 0;
-        if (::read(0, &probe, 1) != -1 || errno != EIO) {
+        if (typed.empty() && (::read(0, &probe, 1) != -1 || errno != EIO)) {
             return 122;
         }
         return host::run(arguments);
@@ -151,20 +213,24 @@ TEST(HostDiagnostics, AReadErrorAtAnyPromptFailsTheRunAndIsSaid)
     struct Case {
         const char* option;
         std::string out;  // the start of standard output
+        std::string typed = "";  // read before the error
     };
     const Case cases[] = {
         {"--export", "\nEnter filename for export (default: EM_Spectrum_Report.txt): "},
         {"--guide", "\n--- ELECTROMAGNETIC SPECTRUM GUIDE ---\n"},
+        // The failed read at the region's prompt is followed by the guide's
+        // look at the terminal, whose errno is no reason for it.
+        {"--guide", "\n--- ELECTROMAGNETIC SPECTRUM GUIDE ---\n", "2\n"},
         {"--convert", ""},
         {"--search-wavelength", ""},
         {"--search-frequency", ""},
         {"--compare", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.option);
+        SCOPED_TRACE(std::string(c.option) + " after '" + c.typed + "'");
         testing::TempDir dir;
         testing::write_file(dir / "EM_Spectrum_Report.txt", "old\n");
-        const DeadTerminalRun run = run_on_closed_terminal({"tarnwick", c.option}, dir.path());
+        const DeadTerminalRun run = run_on_closed_terminal({"tarnwick", c.option}, dir.path(), c.typed);
         ASSERT_NE(run.status, 122) << "reads of a closed terminal do not fail here";
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, "tarnwick: read error: Input/output error\n");

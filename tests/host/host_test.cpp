@@ -63,6 +63,32 @@ TEST_F(HostInDirectory, WritesTheReportToTheDefaultOrTheGivenPath)
     }
 }
 
+#if !defined(_WIN32)
+// The result line names the file as written, with what would drive the
+// terminal or turn the line around escaped; a backslash is a character of
+// the name like any other there.
+TEST_F(HostInDirectory, TheResultLineEscapesWhatDrivesATerminalAndKeepsBackslashes)
+{
+    struct Case {
+        std::string path;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"rlo\xE2\x80\xAEtxt.exe", "rlo\\u202etxt.exe"},
+        {"nel\xC2\x85.txt", "nel\\u0085.txt"},
+        {"back\\slash.txt", "back\\slash.txt"},
+        {"caf\xC3\xA9.txt", "caf\xC3\xA9.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const HostRun run = run_host({"tarnwick", "Visible Light", c.path});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, veldorant_output(report_created(c.shown)));
+        EXPECT_TRUE(matches_golden(read_text_file(c.path), "region_report_3.txt"));
+    }
+}
+#endif
+
 TEST_F(HostInDirectory, ExitStatusOneWhenNoReportWasWritten)
 {
     // The result line is the library's; the host adds the reason on

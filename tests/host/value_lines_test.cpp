@@ -73,6 +73,45 @@ TEST(ValueLines, ExitStatusAndTheLinesThatCannotBeRead)
     EXPECT_NE(mixed.err.find("\ntarnwick: line 4: '5 furlongs': unknown unit 'furlongs'"), std::string::npos);
 }
 
+// A line is read up to 65536 bytes (a CR before its line feed aside); a
+// longer one is one error, and the lines after it are answered.
+TEST(ValueLines, ALineLongerThan65536BytesIsOneErrorAndTheNextLinesAreAnswered)
+{
+    const std::string longest = "600THz" + std::string(65536 - 6, ' ');
+    const std::string longer = longest + " ";
+    struct LongCase {
+        const char* what;
+        std::string input;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const LongCase cases[] = {
+        {"65536 bytes", longest + "\n1 m\n", 0, "500\n1e+09\n", ""},
+        {"65536 bytes and CR LF", longest + "\r\n1 m\n", 0, "500\n1e+09\n", ""},
+        {"65536 bytes at the end of input", "1 m\n" + longest, 0, "1e+09\n500\n", ""},
+        {"65537 bytes", "1 m\n" + longer + "\n600 THz\n", 2, "1e+09\n500\n",
+         "tarnwick: line 2: longer than 65536 bytes\n"},
+        {"65537 bytes at the end of input", "1 m\n" + longer, 2, "1e+09\n",
+         "tarnwick: line 2: longer than 65536 bytes\n"},
+        {"a megabyte of one line", std::string(1 << 20, '5') + "\n\n1 m\n", 2, "1e+09\n",
+         "tarnwick: line 1: longer than 65536 bytes\n"},
+        {"two long lines", longer + "\n" + longer + "\r\n1 m", 2, "1e+09\n",
+         "tarnwick: line 1: longer than 65536 bytes\ntarnwick: line 2: longer than 65536 bytes\n"},
+    };
+    for (const LongCase& c : cases) {
+        const HostRun run = run_host({"tarnwick", "--value", "-", "--to", "nm"}, c.input);
+        EXPECT_EQ(run.status, c.status) << c.what;
+        EXPECT_EQ(run.out, c.out) << c.what;
+        EXPECT_EQ(run.err, c.err) << c.what;
+    }
+    // Text answers around a long line are set apart as if it were not there.
+    const HostRun text = run_host({"tarnwick", "--value", "-"}, "500nm\n" + longer + "\n1 GHz\n");
+    EXPECT_EQ(text.out, run_host({"tarnwick", "--value", "500nm"}).out + "\n" +
+                            run_host({"tarnwick", "--value", "1 GHz"}).out);
+    EXPECT_EQ(text.err, "tarnwick: line 2: longer than 65536 bytes\n");
+}
+
 TEST(ValueTo, OnlyTheValueInTheUnitAskedFor)
 {
     struct ToCase {

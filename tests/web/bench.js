@@ -1,9 +1,11 @@
-// The web page's figures in headless Chromium beside the native host's:
-// bytes as shipped and gzip-compressed, navigation to the first answer (as
-// the page sees it: the answer put in and its frame painted; and as this
-// driver sees it, after its own polling and round trip), the chart marked
-// for it, and a keystroke to its answer (the page's own timing of the library's call
-// and the answer's drawing), with one `tarnwick --value` run timed beside.
+// The web page's figures in headless Chromium, each beside the floor page
+// (tests/web/floor: c/λ computed in script and written into the DOM) in the
+// same run: bytes as shipped and gzip-compressed; navigation to the first
+// answer painted (taken in the page, from its navigation start); a
+// keystroke to its paint and a drag step to its paint (from the input or
+// pointer event to the frame after the answer changed); the longest gap
+// between frames while dragging; and one `tarnwick --value` run timed
+// beside. Medians; the ratio to the floor's median.
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
@@ -16,72 +18,138 @@ function median(list) {
     return sorted[Math.floor(sorted.length / 2)];
 }
 
+// Installed before any script of the page: the time the answer's JSON is
+// put in and the frame after it painted; for every keystroke, the time from
+// the event to the frame painted after it; for every pointer move of a
+// drag, the time from the event to the frame painted after the answer
+// changed; and every gap between animation frames.
+function instrument() {
+    const times = {events: [], frames: []};
+    window.tarnwickBenchTimes = times;
+    let pendingEvent = null;
+    let lastJson = '';
+    const painted = (record) => requestAnimationFrame(() => setTimeout(() => record(performance.now()), 0));
+    // A keystroke's answer is written by the input event's own handler.
+    window.addEventListener('input', (event) => {
+        painted((at) => times.events.push({type: 'input', ms: at - event.timeStamp}));
+    }, true);
+    window.addEventListener('pointermove', (event) => {
+        if (event.buttons) {
+            pendingEvent = {type: 'pointermove', at: event.timeStamp};
+        }
+    }, true);
+    new MutationObserver(() => {
+        const answer = document.getElementById('answer');
+        if (!answer) {
+            return;
+        }
+        const json = answer.dataset.json;
+        if (times.answer === undefined && json) {
+            times.answer = performance.now();
+            painted((at) => { times.painted = at; });
+        }
+        if (pendingEvent && json !== lastJson) {
+            const event = pendingEvent;
+            pendingEvent = null;
+            painted((at) => times.events.push({type: event.type, ms: at - event.at}));
+        }
+        lastJson = json;
+    }).observe(document, {subtree: true, attributes: true, attributeFilter: ['data-json']});
+    let last = null;
+    const frame = (now) => {
+        if (last !== null && times.recordFrames) {
+            times.frames.push(now - last);
+        }
+        last = now;
+        requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+}
+
+async function measure(browser, origin, runs) {
+    const loads = [];
+    for (let run = 0; run < runs; ++run) {
+        const page = await browser.newPage();
+        await page.evaluateOnNewDocument(instrument);
+        await page.goto(`${origin}/index.html#v=500nm`);
+        await page.waitForFunction(() => window.tarnwickBenchTimes.painted !== undefined);
+        loads.push(await page.evaluate(() => window.tarnwickBenchTimes.painted));
+        await page.close();
+    }
+    const page = await browser.newPage();
+    await page.setViewport({width: 1280, height: 900});
+    await page.evaluateOnNewDocument(instrument);
+    await page.goto(`${origin}/index.html#v=500nm`);
+    await page.waitForSelector('body[data-ready="true"]');
+    await page.click('#value', {clickCount: 3});
+    await page.keyboard.press('Backspace');
+    for (const key of '2.4 GHz13.6 eV21 cm500 nm'.split('')) {
+        await page.keyboard.type(key);
+        await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+    const chart = await page.$eval('#chart', (element) => {
+        element.scrollIntoView({block: 'center'});
+        const box = element.getBoundingClientRect();
+        return {left: box.left + 20, right: box.right - 20, y: box.top + box.height / 2};
+    });
+    await page.evaluate(() => { window.tarnwickBenchTimes.recordFrames = true; });
+    await page.mouse.move(chart.left, chart.y);
+    await page.mouse.down();
+    for (let step = 0; step <= 120; ++step) {
+        const x = chart.left + (chart.right - chart.left) * (step % 60) / 60;
+        await page.mouse.move(x, chart.y);
+        await new Promise((resolve) => setTimeout(resolve, 17));
+    }
+    await page.mouse.up();
+    await page.evaluate(() => { window.tarnwickBenchTimes.recordFrames = false; });
+    const times = await page.evaluate(() => window.tarnwickBenchTimes);
+    await page.close();
+    const of = (type) => times.events.filter((event) => event.type === type).map((event) => event.ms);
+    return {load: median(loads), keystroke: median(of('input')), drag: median(of('pointermove')),
+        dragSteps: of('pointermove').length, keystrokes: of('input').length,
+        longestFrame: Math.max(...times.frames), frames: times.frames.length};
+}
+
 (async () => {
     let shipped = 0;
     let compressed = 0;
-    for (const file of ['index.html', 'app.js', 'style.css', 'tarnwick.js']) {
+    for (const file of fs.readdirSync(common.site)) {
         const bytes = fs.readFileSync(path.join(common.site, file));
         shipped += bytes.length;
         compressed += zlib.gzipSync(bytes, {level: 9}).length;
     }
     const browser = await common.launch();
     const server = await common.serve();
-    const address = `http://127.0.0.1:${server.address().port}/index.html#v=500nm`;
-    const loads = {driver: [], answer: [], painted: [], chart: []};
-    for (let run = 0; run < 15; ++run) {
-        const page = await browser.newPage();
-        // Times taken in the page, from its navigation: when the answer's
-        // JSON is put in, when the frame showing it has been painted (the
-        // task after that frame's animation callbacks), and when the chart
-        // carries the marker.
-        await page.evaluateOnNewDocument(() => {
-            const times = {};
-            window.tarnwickBenchTimes = times;
-            new MutationObserver(() => {
-                const answer = document.getElementById('answer');
-                if (times.answer === undefined && answer && answer.dataset.json) {
-                    times.answer = performance.now();
-                    requestAnimationFrame(() => setTimeout(() => { times.painted = performance.now(); }, 0));
-                }
-                if (times.chart === undefined && document.querySelector('#chart svg #marker')) {
-                    times.chart = performance.now();
-                }
-            }).observe(document, {subtree: true, childList: true, attributes: true});
-        });
-        await page.goto(address);
-        await page.waitForFunction(() => document.getElementById('answer').dataset.json !== '');
-        loads.driver.push(await page.evaluate(() => performance.now()));
-        await page.waitForFunction(() => window.tarnwickBenchTimes.painted !== undefined &&
-            window.tarnwickBenchTimes.chart !== undefined);
-        const times = await page.evaluate(() => window.tarnwickBenchTimes);
-        for (const key of ['answer', 'painted', 'chart']) {
-            loads[key].push(times[key]);
-        }
-        await page.close();
-    }
-    const page = await browser.newPage();
-    await page.goto(address);
-    await page.waitForSelector('body[data-ready="true"]');
-    await page.click('#value', {clickCount: 3});
-    await page.keyboard.press('Backspace');
-    const keystrokes = [];
-    for (const key of '2.4 GHz13.6 eV21 cm'.split('')) {
-        await page.keyboard.type(key);
-        keystrokes.push(Number(await page.$eval('#answer', (a) => a.dataset.milliseconds)));
+    const floorServer = await common.serve(path.join(__dirname, 'floor'));
+    const origin = (s) => `http://127.0.0.1:${s.address().port}`;
+    // Alternate rounds, so that the machine's load falls on both alike.
+    const page = [];
+    const floor = [];
+    for (let round = 0; round < 3; ++round) {
+        floor.push(await measure(browser, origin(floorServer), 5));
+        page.push(await measure(browser, origin(server), 5));
     }
     await browser.close();
     server.close();
+    floorServer.close();
     const host = [];
     for (let run = 0; run < 15; ++run) {
         const started = process.hrtime.bigint();
         spawnSync(common.host, ['--value', '500nm', '--json']);
         host.push(Number(process.hrtime.bigint() - started) / 1e6);
     }
-    console.log(`page bytes: ${shipped} shipped, ${compressed} gzip -9`);
-    console.log(`navigation to first answer, in the page: put in ${median(loads.answer).toFixed(1)} ms, ` +
-        `painted ${median(loads.painted).toFixed(1)} ms; chart marked ${median(loads.chart).toFixed(1)} ms (medians of 15)`);
-    console.log(`navigation to first answer, seen by the driver: median ${median(loads.driver).toFixed(1)} ms (of 15)`);
-    console.log(`keystroke to answer: median ${median(keystrokes).toFixed(3)} ms, ` +
-        `max ${Math.max(...keystrokes).toFixed(3)} ms (of ${keystrokes.length})`);
+    const row = (name, key, digits = 1) => {
+        const mine = median(page.map((r) => r[key]));
+        const base = median(floor.map((r) => r[key]));
+        console.log(`${name}: page ${mine.toFixed(digits)} ms, floor ${base.toFixed(digits)} ms, ` +
+            `ratio ${(mine / base).toFixed(2)}`);
+    };
+    console.log(`page bytes (every file of the site): ${shipped} shipped, ${compressed} gzip -9`);
+    row('navigation to the first answer painted (#v=500nm), median of 15', 'load');
+    row(`keystroke to its paint, median of ${page[0].keystrokes} a round`, 'keystroke');
+    row(`drag step to its paint, median of ${page[0].dragSteps} a round`, 'drag');
+    console.log(`longest gap between frames while dragging: page ` +
+        `${Math.max(...page.map((r) => r.longestFrame)).toFixed(1)} ms, floor ` +
+        `${Math.max(...floor.map((r) => r.longestFrame)).toFixed(1)} ms (of ${page[0].frames} frames a round)`);
     console.log(`native host tarnwick --value 500nm --json, whole process: median ${median(host).toFixed(2)} ms (of 15)`);
 })();

@@ -53,11 +53,12 @@ function hostChartSvg(mark) {
 const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
     '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json'};
 
-function serve() {
+// A static server of the site (or of another folder) on 127.0.0.1.
+function serve(root = site) {
     const server = http.createServer((request, response) => {
         const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
-        const file = path.join(site, name === '/' ? 'index.html' : path.normalize(name));
-        if (!file.startsWith(site) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+        const file = path.join(root, name === '/' ? 'index.html' : path.normalize(name));
+        if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
             response.writeHead(404).end();
             return;
         }

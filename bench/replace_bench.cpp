@@ -15,6 +15,9 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -172,9 +175,10 @@ BENCHMARK(BM_UnnamedTemporaryFloorAgainstReplaceFloor);
 
 // Then every system call that the writer makes over an existing file, in
 // its order, with nothing between them: the directory's handle, the old
-// file opened and examined, the unnamed file and what it got, both files'
-// attribute lists, the stream's look at the flags, the write, the link and
-// the rename. Against the floor, this is the least the guarantees cost.
+// file opened and examined, the unnamed file, its lock and what it got,
+// both files' attribute lists, the stream's look at the flags, the write,
+// the ending signals held back, the link, the rename and the signals let
+// through again. Against the floor, this is the least the guarantees cost.
 void BM_HardenedCallsByHandAgainstReplaceFloor(benchmark::State& state)
 {
     const ReplacedReport report = replaced_report();
@@ -183,6 +187,12 @@ void BM_HardenedCallsByHandAgainstReplaceFloor(benchmark::State& state)
     const std::string& target = report.target;
     const std::string temporary_name = fs::path(temporary).filename().string();
     const std::string directory = work_dir.string();
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+        sigaddset(&ending, signal);
+    }
+    sigset_t before;
     const auto hardened = [&] {
         const int dir = ::open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         const int old = ::openat(dir, "Visible_Light.txt", O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
@@ -192,12 +202,14 @@ void BM_HardenedCallsByHandAgainstReplaceFloor(benchmark::State& state)
         const int fd = ::openat(dir, ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, 0644);
         const bool ok = dir >= 0 && old >= 0 && fd >= 0 &&
                         ::statx(old, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &old_status) == 0 &&
-                        ::fstat(fd, &created) == 0 && ::flistxattr(old, names, sizeof names) >= 0 &&
-                        ::flistxattr(fd, names, 256) >= 0 && ::fcntl(fd, F_GETFL) != -1 && ::close(old) == 0 &&
+                        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &created) == 0 &&
+                        ::flistxattr(old, names, sizeof names) >= 0 && ::flistxattr(fd, names, 256) >= 0 &&
+                        ::fcntl(fd, F_GETFL) != -1 && ::close(old) == 0 &&
                         ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+                        ::pthread_sigmask(SIG_BLOCK, &ending, &before) == 0 &&
                         ::linkat(fd, "", dir, temporary_name.c_str(), AT_EMPTY_PATH) == 0 && ::close(fd) == 0 &&
                         ::renameat(dir, temporary_name.c_str(), dir, "Visible_Light.txt") == 0 &&
-                        ::close(dir) == 0;
+                        ::pthread_sigmask(SIG_SETMASK, &before, nullptr) == 0 && ::close(dir) == 0;
         if (!ok) {
             throw std::runtime_error("hardened calls failed: " + target);
         }

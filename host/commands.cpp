@@ -29,6 +29,7 @@ constexpr char synopsis[] =
     "  or:  {program} --value <value> [<unit>] [--json] [--exact] [--to <unit>]\n"
     "  or:  {program} --value - [--json] [--exact] [--to <unit>]\n"
     "  or:  {program} --catalogue [--json] | --details <number|name> [--json]\n"
+    "  or:  {program} --bands [<system>] [--json]\n"
     "  or:  {program} --chart [--mark <value> [<unit>]] [--svg <path>]\n"
     "  or:  {program} --overview | --all | --convert | --search-wavelength\n"
     "         | --search-frequency | --compare | --export | --guide | --usage\n"
@@ -144,6 +145,42 @@ int answer_a_value(const Invocation& invocation)
     return answer_one_value(invocation.program_name, joined(invocation.operands), options);
 }
 
+// "systems: itu, ieee, ...", for the message about an unknown one.
+std::string band_system_list()
+{
+    std::string list = "systems:";
+    for (const BandSystemInfo& info : band_systems()) {
+        list += list.back() == ':' ? " " : ", ";
+        list += info.id;
+    }
+    return list;
+}
+
+// The band systems, or one system's table: CSV, or JSON with --json.
+int print_bands(const Invocation& invocation)
+{
+    const bool json = invocation.has("--json");
+    if (invocation.operands.empty()) {
+        if (json) {
+            std::fputs(band_systems_json().c_str(), stdout);
+        } else {
+            write_bytes(band_systems_csv());
+        }
+        return exit_success;
+    }
+    const std::string& id = invocation.operands.front();
+    const std::optional<BandSystem> system = find_band_system(id);
+    if (!system) {
+        return usage_error(invocation.program_name, "unknown band system '" + id + "'; " + band_system_list());
+    }
+    if (json) {
+        std::fputs(band_table_json(*system).c_str(), stdout);
+    } else {
+        write_bytes(band_table_csv(*system));
+    }
+    return exit_success;
+}
+
 int export_report(const Invocation& /*invocation*/)
 {
     return export_full_report(stdin, stdout).kind == ReportOutcome::written ? exit_success : exit_failure;
@@ -172,6 +209,7 @@ constexpr ModifierUse value_modifiers[] = {
     {"--to", "only the value in that unit (any unit above,\nof any quantity), with the fewest digits that\nread back to the same figure"},
 };
 constexpr ModifierUse catalogue_modifiers[] = {{"--json", "as a JSON array instead"}};
+constexpr ModifierUse bands_modifiers[] = {{"--json", "as a JSON array instead"}};
 constexpr ModifierUse chart_modifiers[] = {
     {"--mark", "mark a value, read as --value reads it, and\nflag the regions that hold it"},
     {"--svg", "write the chart to an SVG file instead;\nalone, the same as --chart --svg <path>"},
@@ -189,6 +227,9 @@ constexpr Command command_table[] = {
      "of - reads one value per line from standard\ninput and answers each in turn"},
     {"--catalogue", "--catalogue", Operand::none, nullptr, catalogue_modifiers, print_catalogue,
      "every field of every region as CSV (RFC 4180)"},
+    {"--bands", "--bands [<system>]", Operand::optional_one, nullptr, bands_modifiers, print_bands,
+     "the band systems of the standards (itu, ieee,\ncie, iso20473, iso21348, fibre, ism) with\n"
+     "their sources, as CSV (RFC 4180); with a\nsystem, its table of bands and bounds"},
     {"--chart", "--chart", Operand::none, nullptr, chart_modifiers, draw_chart,
      "draw the ten regions on a logarithmic\nfrequency axis, with the wavelength and photon\n"
      "energy axes and the 3 eV ionizing threshold,\nas wide as COLUMNS or the terminal (80 when\nneither says)"},

@@ -16,6 +16,7 @@ enum class Operand {
     none,
     one,             // one argument, or the text after "="
     value_and_unit,  // one as above, and the next argument too unless it is an option
+    optional_one,    // the text after "=", or the next argument unless it is an option, or none
 };
 
 // A modifier changes what a command prints; it is accepted only with the

@@ -51,6 +51,11 @@ bool take_operands(Reading& reading, std::string_view name, const char* inline_v
     }
     if (inline_value != nullptr) {
         operands.emplace_back(inline_value);
+    } else if (operand == Operand::optional_one) {
+        if (reading.next < reading.arguments.size() && !is_option(reading.arguments[reading.next])) {
+            operands.push_back(reading.arguments[reading.next++]);
+        }
+        return true;
     } else if (reading.next < reading.arguments.size()) {
         operands.push_back(reading.arguments[reading.next++]);
     } else {
@@ -110,7 +115,10 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments, const 
         if (name == "-h") {
             name = "--help";
         }
-        if (const Command* const found = find_command(name)) {
+        // A name that is both a command and a modifier of the command given
+        // (--bands after --chart) is that modifier.
+        const bool modifier_of_command = command != nullptr && accepts(*command, name);
+        if (const Command* const found = modifier_of_command ? nullptr : find_command(name)) {
             if (found->name == "--help") {
                 // Help is shown whatever else was typed.
                 if (inline_value != nullptr) {

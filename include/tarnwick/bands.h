@@ -73,6 +73,18 @@ std::span<const Band> bands();
 // One system's rows, in table order.
 std::span<const Band> bands_of(BandSystem system);
 
+// The systems and their tables as data for other programs, as the
+// catalogue's CSV and JSON are: CSV by RFC 4180 (a header row, then one row
+// each, every line ending in CR LF), JSON one array with one object a line
+// and a line end. Systems: id, label, title, source, quantity, edge_rule,
+// overlapping, bands (the number of rows). Rows: system, name, number
+// (empty, or null, where the standard numbers none), low, high, unit,
+// low_included, high_included, informal, note.
+std::string band_systems_csv();
+std::string band_systems_json();
+std::string band_table_csv(BandSystem system);
+std::string band_table_json(BandSystem system);
+
 // The placement rule: a value is in a band when its figure in the band's
 // defining quantity (frequency_hz for the frequency systems, wavelength_m
 // for the others) lies between the bounds, each included or excluded as the

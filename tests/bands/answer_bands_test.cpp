@@ -167,6 +167,68 @@ TEST(AnswerBands, JsonReadByJq)
         EXPECT_NE(got.find(expected), std::string::npos) << expected << " in\n" << got;
     }
 }
+
+// --bands: the systems and each system's table, as CSV that Python's csv
+// reads and JSON that its json reads, and the usage error of an unknown one.
+TEST(BandsOption, SystemsAndTablesAsCsvAndJson)
+{
+    const testing::HostRun systems = testing::run_host({"tarnwick", "--bands"});
+    EXPECT_EQ(systems.status, 0);
+    EXPECT_EQ(systems.err, "");
+    EXPECT_EQ(systems.out.substr(0, systems.out.find("\r\n")),
+              "id,label,title,source,quantity,edge_rule,overlapping,bands");
+    const std::string script = R"(import csv, json, sys
+text = open(sys.argv[1], newline="").read()
+if text.startswith("["):
+    rows = json.loads(text)
+else:
+    assert all(line.endswith("\r") for line in text.split("\n")[:-1])
+    rows = list(csv.DictReader(text.splitlines()))
+for row in rows:
+    print(" ".join(str(row[key]) for key in sys.argv[2].split(",")) if len(sys.argv) > 2 else
+          "|".join(str(v) for v in row.values()))
+)";
+    // The systems in order, ITU's and ISO 21348's with their rules and the
+    // number of bands each standard's table has.
+    const testing::PythonRun read = testing::run_python(script, systems.out);
+    ASSERT_EQ(read.status, 0) << read.err;
+    const std::string counts[] = {"itu|ITU|", "ieee|IEEE|", "cie|CIE|", "iso20473|ISO 20473|", "iso21348|ISO 21348|",
+                                  "fibre|Fibre|", "ism|ISM|"};
+    for (const std::string& start : counts) {
+        EXPECT_NE(("\n" + read.out).find("\n" + start), std::string::npos) << start;
+    }
+    for (const char* ending : {"|frequency|lower bound excluded, upper bound included|false|12\n",
+                               "|wavelength|lower bound included, upper bound excluded|true|23\n"}) {
+        EXPECT_NE(read.out.find(ending), std::string::npos) << ending << read.out;
+    }
+
+    struct TableCase {
+        std::vector<std::string> arguments;
+        std::string row;  // one row, as the reader joins it
+    };
+    const TableCase tables[] = {
+        {{"tarnwick", "--bands", "itu"}, "itu|UHF|9|300|3000|MHz|false|true|false|\n"},
+        {{"tarnwick", "--bands=ieee"}, "ieee|S||2|4|GHz|true|false|false|\n"},
+        {{"tarnwick", "--bands", "fibre", "--json"}, "fibre|C|None|1530|1565|nm|True|False|False|conventional\n"},
+        {{"tarnwick", "--json", "--bands", "ism"}, "ism|433.92 MHz|None|433.05|434.79|MHz|True|False|False|RR 5.138, Region 1\n"},
+        {{"tarnwick", "--bands", "iso21348"}, "iso21348|IR-C||3000|1e+06|nm|true|false|false|\n"},
+    };
+    for (const TableCase& c : tables) {
+        const testing::HostRun run = testing::run_host(c.arguments);
+        EXPECT_EQ(run.status, 0) << c.arguments[2];
+        const testing::PythonRun table = testing::run_python(script, run.out);
+        ASSERT_EQ(table.status, 0) << table.err;
+        EXPECT_NE(table.out.find(c.row), std::string::npos) << c.row << " in\n" << table.out;
+    }
+
+    const testing::HostRun unknown = testing::run_host({"tarnwick", "--bands", "nato"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_EQ(unknown.err.substr(0, unknown.err.find('\n')),
+              "tarnwick: unknown band system 'nato'; systems: itu, ieee, cie, iso20473, iso21348, fibre, ism");
+    EXPECT_EQ(testing::run_host({"tarnwick", "--bands", "itu", "ieee"}).status, 2);
+    EXPECT_EQ(testing::run_host({"tarnwick", "--bands", "--to", "nm"}).status, 2);
+}
 #endif
 
 }  // namespace

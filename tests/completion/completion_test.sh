@@ -80,6 +80,9 @@ check 'Infrared (IR)'                          yes tarnwick '"Infrared (I'
 check 'Gamma Rays'                             yes tarnwick -- "'Ga"
 check $'1\n10'                                 yes tarnwick --details 1
 check $'X-Rays'                                yes tarnwick --details X
+# The band systems after --bands.
+check $'iso20473\niso21348'                    no  tarnwick --bands iso
+check 'fibre'                                  no  tarnwick --bands f
 # Options.
 check $'--catalogue\n--chart\n--compare\n--convert' no tarnwick --c
 check '--mark'                                 no  tarnwick --chart --ma

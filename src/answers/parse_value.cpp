@@ -6,6 +6,7 @@
 #include "catalogue/physics.h"
 #include "tarnwick/text.h"
 #include "tarnwick/value.h"
+#include "text/ascii.h"
 #include "text/double_chars.h"
 
 namespace tarnwick {
@@ -88,8 +89,6 @@ UnitMeaning meaning_of(std::string_view unit)
     return {false, Quantity::frequency, false, 0};
 }
 
-
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view skip_blanks(std::string_view text)
 {

@@ -2,19 +2,13 @@
 #include <cstring>
 
 #include "catalogue/catalogue.h"
+#include "text/ascii.h"
 
 namespace tarnwick {
 
 namespace {
 
 constexpr std::size_t lookup_buffer_size = 100;
-
-// Only A to Z fold: the locale's tolower would fold other bytes too, and in
-// a Turkish locale turn I into a dotless i that no catalogue name holds.
-char ascii_lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 // Copies at most 99 characters of text, lower-cased, and terminates them.
 void lower_case_into(const char* text, char (&buffer)[lookup_buffer_size])

@@ -12,6 +12,8 @@
 #include "tarnwick/bands.h"
 #include "tarnwick/chart.h"
 #include "text/double_chars.h"
+#include "text/json.h"
+#include "text/xml.h"
 
 namespace tarnwick {
 
@@ -50,6 +52,12 @@ constexpr double exponent_minus_width = exponent_font_size * 0.838;
 constexpr double halo_width = 4.0;
 constexpr double halo_margin = 4.0;  // for the error of the width estimates
 
+// Along the plot: its left end at 0, its right end at 1.
+constexpr double plot_x(double position) { return plot_left + (plot_right - plot_left) * position; }
+// A lane is the strip of one band: the band lies band_inset below its top.
+constexpr double lane_top(int lane) { return lanes_top + lane_pitch * lane; }
+constexpr double band_top(int lane) { return lane_top(lane) + band_inset; }
+
 // The lanes of band systems under the regions.
 constexpr double lanes_gap = 8.0;
 constexpr double strip_height = 14.0;  // the visible region's colours, and a gap
@@ -61,72 +69,6 @@ constexpr double lane_character_width = 6.0;  // at font-size 10
 constexpr char colour_ionizing_side[] = "#EFEFEF";
 constexpr char colour_highlighted_lane[] = "#FBF3C0";
 constexpr char colour_text[] = "#000000";
-
-std::string number(double value)
-{
-    char buffer[64];
-    const auto result = to_chars_precision(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    std::string text(buffer, result.ptr);
-    // "12.50" -> "12.5", "12.00" -> "12"
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') {
-        text.pop_back();
-    }
-    return text == "-0" ? "0" : text;
-}
-
-// A fraction 0..1 to four places: "0.25", "1".
-std::string fraction(double value)
-{
-    char buffer[64];
-    const auto result = to_chars_precision(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 4);
-    std::string text(buffer, result.ptr);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') {
-        text.pop_back();
-    }
-    return text == "-0" ? "0" : text;
-}
-
-std::string shortest(double value)
-{
-    char buffer[64];
-    const auto result = to_chars_shortest(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
-std::string general_4(double value)
-{
-    char buffer[64];
-    const auto result = to_chars_precision(buffer, buffer + sizeof buffer, value, std::chars_format::general, 4);
-    return std::string(buffer, result.ptr);
-}
-
-// Text as XML character data; control characters, which XML 1.0 cannot
-// hold, become '?'.
-std::string escaped(std::string_view text)
-{
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-        }
-    }
-    return out;
-}
 
 // The exponent of a tick label, with U+2212 MINUS SIGN: "3", "\u221212".
 std::string exponent_text(int exponent)
@@ -142,9 +84,23 @@ double exponent_width(int exponent)
 
 std::string band_title(const EMRegion& region)
 {
-    return std::string(region.name) + ": " + shortest(region.freq_min) + " to " + shortest(region.freq_max) +
-           " Hz, " + shortest(region.wavelength_min) + " to " + shortest(region.wavelength_max) + " m, " +
-           shortest(region.energy_min) + " to " + shortest(region.energy_max) + " eV";
+    return std::string(region.name) + ": " + shortest_number(region.freq_min) + " to " +
+           shortest_number(region.freq_max) + " Hz, " + shortest_number(region.wavelength_min) + " to " +
+           shortest_number(region.wavelength_max) + " m, " + shortest_number(region.energy_min) + " to " +
+           shortest_number(region.energy_max) + " eV";
+}
+
+// A fraction 0..1 to four places: "0.25", "1".
+std::string fraction(double value)
+{
+    char buffer[64];
+    const auto result = to_chars_precision(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 4);
+    std::string text(buffer, result.ptr);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
 }
 
 class SvgChart {
@@ -154,14 +110,15 @@ public:
     std::string draw()
     {
         out_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-        out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + number(svg_width) +
-                "\" height=\"" + number(height()) + "\" viewBox=\"0 0 " + number(svg_width) + " " +
-                number(height()) + "\" font-family=\"DejaVu Sans, Verdana, Arial, sans-serif\" font-size=\"12\">\n";
+        out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+                coordinate_text(svg_width) + "\" height=\"" + coordinate_text(height()) + "\" viewBox=\"0 0 " +
+                coordinate_text(svg_width) + " " + coordinate_text(height()) +
+                "\" font-family=\"DejaVu Sans, Verdana, Arial, sans-serif\" font-size=\"12\">\n";
         std::string title = "The electromagnetic spectrum: the ten regions of the catalogue";
         if (chart_.marker) {
             title += ", marked at " + chart_.marker->mark.label;
         }
-        out_ += "<title>" + escaped(title) + "</title>\n";
+        out_ += "<title>" + xml_escaped(title) + "</title>\n";
         out_ += "<desc>Bands placed by their frequency ranges on a logarithmic axis from 10^3 to 10^40 Hz, "
                 "with the matching wavelength (c/f) and photon energy (hf/e) axes and the ionizing "
                 "threshold at 3 eV.</desc>\n";
@@ -219,7 +176,7 @@ private:
             out_ += "<stop offset=\"" + fraction(at) + "\" stop-color=\"" + colour_hex(*colour) + "\"/>\n";
         }
         out_ += "</linearGradient>\n</defs>\n";
-        rect("visible-light-strip", x_of(start), y, x_of(end) - x_of(start), strip_height - 4, "url(#visible-light)");
+        rect("visible-light-strip", plot_x(start), y, plot_x(end) - plot_x(start), strip_height - 4, "url(#visible-light)");
     }
 
     // A lane per band system under the regions: its title, then its rows of
@@ -238,9 +195,9 @@ private:
             y += lane_title_height;
             for (const std::vector<ChartLaneBand>& row : lane.rows) {
                 for (const ChartLaneBand& band : row) {
-                    const double left = x_of(band.start);
-                    const double right = x_of(band.end);
-                    out_ += "<g class=\"lane-band\">\n<title>" + escaped(std::string(band.name) + ": " + band.bounds) +
+                    const double left = plot_x(band.start);
+                    const double right = plot_x(band.end);
+                    out_ += "<g class=\"lane-band\">\n<title>" + xml_escaped(std::string(band.name) + ": " + band.bounds) +
                             "</title>\n";
                     rect(nullptr, left, y, right - left, lane_band_height, "#FFFFFF",
                          " stroke=\"#555555\" stroke-width=\"1\"");
@@ -258,8 +215,6 @@ private:
     // Where halos go while a band is drawn; null: in place.
     std::string* halos_apart_ = nullptr;
 
-    static double x_of(double position) { return plot_left + (plot_right - plot_left) * position; }
-    static double lane_top(int lane) { return lanes_top + lane_pitch * lane; }
 
     void rect(const char* id, double x, double y, double width, double height, const char* fill,
               const std::string& extra = {})
@@ -268,8 +223,9 @@ private:
         if (id != nullptr) {
             out_ += " id=\"" + std::string(id) + "\"";
         }
-        out_ += " x=\"" + number(x) + "\" y=\"" + number(y) + "\" width=\"" + number(width) + "\" height=\"" +
-                number(height) + "\" fill=\"" + fill + "\"" + extra + "/>\n";
+        out_ += " x=\"" + coordinate_text(x) + "\" y=\"" + coordinate_text(y) + "\" width=\"" +
+                coordinate_text(width) + "\" height=\"" + coordinate_text(height) + "\" fill=\"" + fill + "\"" +
+                extra + "/>\n";
     }
 
     void line(const char* id, double x1, double y1, double x2, double y2, const char* colour, double width)
@@ -278,17 +234,18 @@ private:
         if (id != nullptr) {
             out_ += " id=\"" + std::string(id) + "\"";
         }
-        out_ += " x1=\"" + number(x1) + "\" y1=\"" + number(y1) + "\" x2=\"" + number(x2) + "\" y2=\"" +
-                number(y2) + "\" stroke=\"" + colour + "\" stroke-width=\"" + number(width) + "\"/>\n";
+        out_ += " x1=\"" + coordinate_text(x1) + "\" y1=\"" + coordinate_text(y1) + "\" x2=\"" +
+                coordinate_text(x2) + "\" y2=\"" + coordinate_text(y2) + "\" stroke=\"" + colour +
+                "\" stroke-width=\"" + coordinate_text(width) + "\"/>\n";
     }
 
     void text(double x, double y, std::string_view content, const char* anchor, const std::string& extra)
     {
-        out_ += "<text x=\"" + number(x) + "\" y=\"" + number(y) + "\"";
+        out_ += "<text x=\"" + coordinate_text(x) + "\" y=\"" + coordinate_text(y) + "\"";
         if (std::string_view(anchor) != "start") {
             out_ += " text-anchor=\"" + std::string(anchor) + "\"";
         }
-        out_ += extra + ">" + escaped(content) + "</text>\n";
+        out_ += extra + ">" + xml_escaped(content) + "</text>\n";
     }
 
     // The copy behind a label: the same text, filled and stroked in the
@@ -299,7 +256,7 @@ private:
         const std::string colour = background;
         const std::size_t start = out_.size();
         text(x, y, content, anchor,
-             extra + " fill=\"" + colour + "\" stroke=\"" + colour + "\" stroke-width=\"" + number(halo_width) +
+             extra + " fill=\"" + colour + "\" stroke=\"" + colour + "\" stroke-width=\"" + coordinate_text(halo_width) +
                  "\" stroke-linejoin=\"round\" aria-hidden=\"true\"");
         if (halos_apart_ != nullptr) {
             *halos_apart_ += out_.substr(start);
@@ -315,8 +272,8 @@ private:
             return x >= left - halo_margin && x <= right + halo_margin && baseline - 12 <= energy_y() &&
                    baseline + 3 >= top;
         };
-        return crosses(x_of(chart_.threshold_position), threshold_top) ||
-               (chart_.marker && chart_.marker->on_scale && crosses(x_of(chart_.marker->position), frequency_axis_y));
+        return crosses(plot_x(chart_.threshold_position), threshold_top) ||
+               (chart_.marker && chart_.marker->on_scale && crosses(plot_x(chart_.marker->position), frequency_axis_y));
     }
 
     // A label estimated `width` wide, over a halo where a line crosses it.
@@ -343,7 +300,7 @@ private:
         const double power_width = exponent_width(exponent);
         const double join = x + (base_width - power_width) / 2;
         const std::string power = exponent_text(exponent);
-        const std::string small = " font-size=\"" + number(exponent_font_size) + "\"";
+        const std::string small = " font-size=\"" + coordinate_text(exponent_font_size) + "\"";
         if (crosses_a_line(join - base_width, join + power_width, y)) {
             halo(join, y, "10", "end", "", "#FFFFFF");
             halo(join, y - exponent_rise, power, "start", small, "#FFFFFF");
@@ -354,7 +311,7 @@ private:
 
     void lanes_background()
     {
-        const double threshold_x = x_of(chart_.threshold_position);
+        const double threshold_x = plot_x(chart_.threshold_position);
         rect("ionizing-side", threshold_x, lanes_top, plot_right - threshold_x, lane_pitch * NUM_REGIONS,
              colour_ionizing_side);
         for (const ChartBand& band : chart_.bands) {
@@ -367,7 +324,7 @@ private:
 
     void threshold()
     {
-        const double x = x_of(chart_.threshold_position);
+        const double x = plot_x(chart_.threshold_position);
         line("threshold", x, threshold_top, x, energy_y(), svg_colour_threshold, 2);
         const std::string_view left = "\u2190 non-ionizing";
         const std::string_view right = "ionizing (above 3 eV) \u2192";
@@ -378,16 +335,16 @@ private:
     void marker_line()
     {
         if (chart_.marker && chart_.marker->on_scale) {
-            const double x = x_of(chart_.marker->position);
+            const double x = plot_x(chart_.marker->position);
             line("marker", x, frequency_axis_y, x, energy_y(), svg_colour_marker, 2);
         }
     }
 
     void draw_band(const ChartBand& band)
     {
-        const double left = x_of(band.start);
-        const double right = x_of(band.end);
-        const double top = lane_top(band.index) + band_inset;
+        const double left = plot_x(band.start);
+        const double right = plot_x(band.end);
+        const double top = band_top(band.index);
         // A halo goes just before the band's group, not in it: the group's
         // text is the band's name once, as its accessible name says it.
         const std::size_t group_start = out_.size();
@@ -395,7 +352,7 @@ private:
         halos_apart_ = &halos;
         out_ += "<g id=\"band-" + std::to_string(band.index + 1) + "\" class=\"band" +
                 (band.ionizing ? " ionizing" : "") + (band.highlighted ? " highlighted" : "") + "\">\n";
-        out_ += "<title>" + escaped(band_title(em_regions[band.index])) + "</title>\n";
+        out_ += "<title>" + xml_escaped(band_title(em_regions[band.index])) + "</title>\n";
         const std::string outline = band.highlighted ? " stroke=\"#000000\" stroke-width=\"2\"" : "";
         rect(nullptr, left, top, right - left, band_height, band.ionizing ? svg_colour_ionizing : svg_colour_non_ionizing,
              outline);
@@ -423,7 +380,7 @@ private:
         line(nullptr, plot_left, y, plot_right, y, colour_text, 1);
         text(plot_left - 10, y + 4, ruler.unit, "end", "");
         for (const ChartTick& tick : ruler.ticks) {
-            const double x = x_of(tick.position);
+            const double x = plot_x(tick.position);
             const bool labelled = tick.exponent % label_step == 0;
             line(nullptr, x, y, x, y + direction * (labelled ? 6 : 3), colour_text, 1);
             if (labelled) {
@@ -451,7 +408,7 @@ private:
             return;
         }
         // Beside the line, on the side with room for it.
-        const double x = x_of(marker.position);
+        const double x = plot_x(marker.position);
         const double width = name_character_width * static_cast<double>(marker.mark.label.size());
         if (x + name_gap + width <= plot_right) {
             label(x + name_gap, y, marker.mark.label, "start", bold, width);
@@ -470,10 +427,10 @@ private:
         };
         swatch(svg_colour_non_ionizing, "non-ionizing", 120);
         swatch(svg_colour_ionizing, "ionizing", 100);
-        swatch(svg_colour_threshold, "ionizing threshold, 3 eV (" + general_4(chart_.threshold_hz) + " Hz)", 280);
+        swatch(svg_colour_threshold, "ionizing threshold, 3 eV (" + significant_text(chart_.threshold_hz, 4) + " Hz)", 280);
         if (chart_.marker) {
             const ChartMark& mark = chart_.marker->mark;
-            std::string label = mark.label + " (" + general_4(mark.frequency_hz) + " Hz): ";
+            std::string label = mark.label + " (" + significant_text(mark.frequency_hz, 4) + " Hz): ";
             if (mark.regions.empty()) {
                 label += "no region holds it";
             } else {
@@ -494,9 +451,9 @@ private:
 
 }  // namespace
 
-double SvgGeometry::lane_top(int lane) const { return lanes_top + lane_pitch * lane + band_inset; }
-double SvgGeometry::lane_bottom(int lane) const { return lane_top(lane) + band_height; }
-double SvgGeometry::x_of(double position) const { return plot_left + (plot_right - plot_left) * position; }
+double SvgGeometry::band_top(int lane) const { return tarnwick::band_top(lane); }
+double SvgGeometry::band_bottom(int lane) const { return tarnwick::band_top(lane) + band_height; }
+double SvgGeometry::plot_x(double position) const { return tarnwick::plot_x(position); }
 
 SvgGeometry chart_svg_geometry() { return {svg_width, svg_height}; }
 

@@ -9,9 +9,9 @@ namespace tarnwick {
 struct SvgGeometry {
     double width;
     double height;
-    double lane_top(int lane) const;     // top of the lane's band
-    double lane_bottom(int lane) const;  // bottom of the lane's band
-    double x_of(double position) const;  // 0..1 along the chart
+    double band_top(int lane) const;       // top of the lane's band
+    double band_bottom(int lane) const;    // bottom of the lane's band
+    double plot_x(double position) const;  // position 0..1 along the chart
 };
 SvgGeometry chart_svg_geometry();
 

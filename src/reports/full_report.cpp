@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "text/guide_texts.h"
+#include "text/input_line.h"
 #include "text/number_text.h"
+#include "text/text_buffer.h"
 #include "tarnwick/console.h"
 #include "reports/overview_table.h"
 #include "reports/region_page.h"
@@ -132,18 +134,6 @@ bool name_ends_here(std::FILE* in)
     }
     std::ungetc(next, in);
     return std::isspace(next) != 0;
-}
-
-// As a failed read of a number does: the line end stays.
-void discard_rest_of_line(std::FILE* in)
-{
-    int c = std::getc(in);
-    while (c != EOF && c != '\n') {
-        c = std::getc(in);
-    }
-    if (c == '\n') {
-        std::ungetc(c, in);
-    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #define TARNWICK_REPORTS_OVERVIEW_TABLE_H
 
 #include "text/number_text.h"
+#include "text/text_buffer.h"
 
 namespace tarnwick {
 

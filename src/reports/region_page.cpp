@@ -2,6 +2,7 @@
 
 #include "text/guide_texts.h"
 #include "text/number_text.h"
+#include "text/text_buffer.h"
 #include "catalogue/catalogue.h"
 #include "tarnwick/reports.h"
 

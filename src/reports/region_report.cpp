@@ -4,6 +4,7 @@
 
 #include "text/guide_texts.h"
 #include "text/number_text.h"
+#include "text/text_buffer.h"
 #include "reports/region_report.h"
 #include "tarnwick/console.h"
 #include "tarnwick/reports.h"

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "text/number_text.h"
+#include "text/text_buffer.h"
 #include "screens/input.h"
 #include "tarnwick/console.h"
 #include "catalogue/catalogue.h"

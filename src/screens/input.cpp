@@ -8,6 +8,9 @@
 #include <string_view>
 #include <system_error>
 
+#include "text/ascii.h"
+#include "text/input_line.h"
+
 namespace tarnwick {
 
 namespace {
@@ -16,7 +19,6 @@ namespace {
 bool is_white_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 bool is_hex_digit(int c) { return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-int ascii_lower(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
 
 // The first character after any white space, or EOF.
 int skip_white_space(std::FILE* in)
@@ -110,13 +112,7 @@ bool convert(std::string_view text, bool hexadecimal, double& magnitude)
 // lines can end that line itself.
 ReadResult after_failed_read(std::FILE* in, int count)
 {
-    int c = std::getc(in);
-    while (c != '\n' && c != EOF) {
-        c = std::getc(in);
-    }
-    if (c == '\n') {
-        std::ungetc(c, in);
-    }
+    discard_rest_of_line(in);
     return count == EOF ? ReadResult::end_of_input : ReadResult::not_a_number;
 }
 

@@ -2,6 +2,7 @@
 
 #include "reports/overview_table.h"
 #include "text/number_text.h"
+#include "text/text_buffer.h"
 #include "tarnwick/console.h"
 
 namespace tarnwick {

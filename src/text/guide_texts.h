@@ -1,8 +1,8 @@
 // Texts printed by several parts of the guide: the rule line that separates
 // sections, and the banner that opens the console guide and the full report.
-// They sit beside the catalogue, below everything that prints them.
-#ifndef TARNWICK_CATALOGUE_GUIDE_TEXTS_H
-#define TARNWICK_CATALOGUE_GUIDE_TEXTS_H
+// Literal text, below everything that prints it.
+#ifndef TARNWICK_TEXT_GUIDE_TEXTS_H
+#define TARNWICK_TEXT_GUIDE_TEXTS_H
 
 namespace tarnwick {
 

@@ -1,5 +1,6 @@
-// The few pieces of JSON and CSV text that the host writes: strings with
-// their escapes, and numbers that read back to the same double.
+// The few pieces of JSON and CSV text that the library's answers and
+// catalogue data are made of: strings with their escapes, and numbers that
+// read back to the same double.
 #ifndef TARNWICK_TEXT_JSON_H
 #define TARNWICK_TEXT_JSON_H
 

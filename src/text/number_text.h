@@ -7,8 +7,6 @@
 #define TARNWICK_TEXT_NUMBER_TEXT_H
 
 #include <cstddef>
-#include <cstdio>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -46,46 +44,6 @@ void format_cell(char (&cell)[cell_size], std::string_view number, std::string_v
 {
     format_cell(cell, cell_size, number, unit);
 }
-
-// Writes the pieces one after another, with a single write for a line of
-// ordinary length.
-void write_text(std::FILE* out, std::initializer_list<std::string_view> pieces);
-
-// Text gathered in memory and handed to a stream a few kilobytes at a time:
-// the hundreds of lines of a report cost a handful of stream writes instead
-// of one each. Each line is still written by one call with its literal text.
-// Whatever is gathered reaches the stream (or the string) at flush() or at
-// the end of the buffer's scope; a failed write shows in the stream's error
-// indicator.
-class TextBuffer {
-public:
-    explicit TextBuffer(std::FILE* stream) : stream_(stream) {}
-    explicit TextBuffer(std::string& text) : text_target_(&text) {}
-    TextBuffer(const TextBuffer&) = delete;
-    TextBuffer& operator=(const TextBuffer&) = delete;
-    ~TextBuffer() { flush(); }
-
-    void put(std::string_view text);
-    // The pieces one after another.
-    void put(std::initializer_list<std::string_view> pieces);
-    // As std::fprintf would print format with these strings, for lines that
-    // pad text to widths: each "%s", "%-<width>s" or "%<width>s" takes the
-    // next string (numbers are formatted by the functions above), "%%" is a
-    // "%". Nothing else is converted.
-    void print(std::string_view format, std::initializer_list<std::string_view> strings);
-    void flush();
-
-    std::FILE* stream() const { return stream_; }
-
-private:
-    void pad(std::size_t count);
-
-    static constexpr std::size_t capacity = 4096;
-    std::FILE* stream_ = nullptr;
-    std::string* text_target_ = nullptr;
-    std::size_t size_ = 0;
-    char text_[capacity];
-};
 
 }  // namespace tarnwick
 

@@ -161,10 +161,10 @@ TEST(ChartSvgXml, EveryBandIsPresentOrderedPositionedAndTitled)
             EXPECT_EQ(band[1], "band-" + std::to_string(i + 1));
             EXPECT_EQ(band[2].find("ionizing") != std::string::npos, is_ionizing(region)) << band[2];
             EXPECT_EQ(band[2].find("highlighted") != std::string::npos, marked && i == 3) << band[2];
-            EXPECT_NEAR(number_of(band[3]), geometry.x_of(model.start), written_precision);
-            EXPECT_NEAR(number_of(band[3]) + number_of(band[5]), geometry.x_of(model.end), 2 * written_precision);
-            EXPECT_EQ(number_of(band[4]), geometry.lane_top(i));
-            EXPECT_EQ(number_of(band[4]) + number_of(band[6]), geometry.lane_bottom(i));
+            EXPECT_NEAR(number_of(band[3]), geometry.plot_x(model.start), written_precision);
+            EXPECT_NEAR(number_of(band[3]) + number_of(band[5]), geometry.plot_x(model.end), 2 * written_precision);
+            EXPECT_EQ(number_of(band[4]), geometry.band_top(i));
+            EXPECT_EQ(number_of(band[4]) + number_of(band[6]), geometry.band_bottom(i));
             EXPECT_EQ(band[7], is_ionizing(region) ? svg_colour_ionizing : svg_colour_non_ionizing);
             EXPECT_EQ(band[8].rfind(std::string(region.name) + ": ", 0), 0u) << band[8];
             EXPECT_EQ(band[9], region.name);
@@ -176,15 +176,15 @@ TEST(ChartSvgXml, EveryBandIsPresentOrderedPositionedAndTitled)
 
         ASSERT_EQ(lines.count("threshold"), 1u);
         const std::vector<std::string>& threshold = lines["threshold"];
-        EXPECT_NEAR(number_of(threshold[2]), geometry.x_of(chart.threshold_position), written_precision);
+        EXPECT_NEAR(number_of(threshold[2]), geometry.plot_x(chart.threshold_position), written_precision);
         EXPECT_EQ(threshold[2], threshold[4]);  // vertical
         EXPECT_EQ(threshold[6], svg_colour_threshold);
-        EXPECT_LE(number_of(threshold[3]), geometry.lane_top(0));
-        EXPECT_GE(number_of(threshold[5]), geometry.lane_bottom(NUM_REGIONS - 1));
+        EXPECT_LE(number_of(threshold[3]), geometry.band_top(0));
+        EXPECT_GE(number_of(threshold[5]), geometry.band_bottom(NUM_REGIONS - 1));
         ASSERT_EQ(lines.count("marker"), marked ? 1u : 0u);
         if (marked) {
             const std::vector<std::string>& marker = lines["marker"];
-            EXPECT_NEAR(number_of(marker[2]), geometry.x_of(chart.marker->position), written_precision);
+            EXPECT_NEAR(number_of(marker[2]), geometry.plot_x(chart.marker->position), written_precision);
             EXPECT_EQ(marker[2], marker[4]);
             EXPECT_EQ(marker[6], svg_colour_marker);
         }
@@ -307,26 +307,26 @@ TEST(ChartBrowser, ChromiumDrawsEveryBandTheThresholdAndTheMarkerWhereTheModelPu
 
     const Chart chart = docs_chart();
     const auto lane_middle = [&](int lane) {
-        return static_cast<int>(std::floor((geometry.lane_top(lane) + geometry.lane_bottom(lane)) / 2));
+        return static_cast<int>(std::floor((geometry.band_top(lane) + geometry.band_bottom(lane)) / 2));
     };
-    const auto pixel_x = [&](double position) { return static_cast<int>(std::floor(geometry.x_of(position))); };
+    const auto pixel_x = [&](double position) { return static_cast<int>(std::floor(geometry.plot_x(position))); };
     std::vector<Probe> probes;
     for (const ChartBand& band : chart.bands) {
         const std::string name(band.name);
         const Colour fill = colour_of(band.ionizing ? svg_colour_ionizing : svg_colour_non_ionizing);
         const int y = lane_middle(band.index);
-        const double left = geometry.x_of(band.start);
-        const double right = geometry.x_of(band.end);
+        const double left = geometry.plot_x(band.start);
+        const double right = geometry.plot_x(band.end);
         probes.push_back({name + " centre", static_cast<int>(std::floor((left + right) / 2)), y, fill, true});
         // Its ends, where the band is wide enough to tell them from its outline.
         if (right - left > 16) {
             probes.push_back({name + " left end", static_cast<int>(std::floor(left)) + 4, y, fill, true});
             probes.push_back({name + " right end", static_cast<int>(std::floor(right)) - 4, y, fill, true});
         }
-        if (left - 4 >= geometry.x_of(0)) {
+        if (left - 4 >= geometry.plot_x(0)) {
             probes.push_back({name + " left of it", static_cast<int>(std::floor(left)) - 4, y, fill, false});
         }
-        if (right + 4 < geometry.x_of(1)) {
+        if (right + 4 < geometry.plot_x(1)) {
             probes.push_back({name + " right of it", static_cast<int>(std::floor(right)) + 4, y, fill, false});
         }
     }
@@ -384,7 +384,7 @@ TEST(ChartRenderers, LabelsKeepTheirMinusSignAndKeepClearOfTheThreshold)
     const auto tick_x = [&](const ChartAxis& axis, int exponent) {
         for (const ChartTick& tick : axis.ticks) {
             if (tick.exponent == exponent) {
-                return static_cast<int>(std::floor(geometry.x_of(tick.position)));
+                return static_cast<int>(std::floor(geometry.plot_x(tick.position)));
             }
         }
         ADD_FAILURE() << "no tick 10^" << exponent;
@@ -398,10 +398,10 @@ TEST(ChartRenderers, LabelsKeepTheirMinusSignAndKeepClearOfTheThreshold)
     const int label_top = static_cast<int>(energy_axis_y) + 8;
     const Box minus_label{minus_x - 22, label_top, minus_x + 22, label_top + 16};
     const Box plus_label{plus_x - 22, label_top, plus_x + 22, label_top + 16};
-    const int line_x = static_cast<int>(std::floor(geometry.x_of(chart.threshold_position)));
+    const int line_x = static_cast<int>(std::floor(geometry.plot_x(chart.threshold_position)));
     const auto lane_rows = [&](int lane) {
-        return Box{line_x, static_cast<int>(geometry.lane_top(lane)), line_x,
-                   static_cast<int>(geometry.lane_bottom(lane))};
+        return Box{line_x, static_cast<int>(geometry.band_top(lane)), line_x,
+                   static_cast<int>(geometry.band_bottom(lane))};
     };
     const std::vector<std::pair<std::string, Box>> crossed = {
         {"Cosmic Rays", lane_rows(8)},

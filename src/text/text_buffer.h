@@ -1,0 +1,60 @@
+// Text on its way to a stream or a string: a line's pieces written with a
+// single call, and many lines gathered and handed over a few kilobytes at a
+// time.
+#ifndef TARNWICK_TEXT_TEXT_BUFFER_H
+#define TARNWICK_TEXT_TEXT_BUFFER_H
+
+#include <cstddef>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace tarnwick {
+
+// Writes the pieces one after another, with a single write for a line of
+// ordinary length.
+void write_text(std::FILE* out, std::initializer_list<std::string_view> pieces);
+
+// Text gathered in memory and handed to a stream (or appended to a string)
+// a few kilobytes at a time: the hundreds of lines of a report cost a
+// handful of stream writes instead of one each. Each line is still written
+// by one call with its literal text. Whatever is gathered reaches the
+// stream or the string at flush() or at the end of the buffer's scope, in
+// the order it was put, a piece longer than the buffer included; a failed
+// write shows in the stream's error indicator.
+class TextBuffer {
+public:
+    explicit TextBuffer(std::FILE* stream) : stream_(stream) {}
+    explicit TextBuffer(std::string& text) : text_target_(&text) {}
+    TextBuffer(const TextBuffer&) = delete;
+    TextBuffer& operator=(const TextBuffer&) = delete;
+    ~TextBuffer() { flush(); }
+
+    void put(std::string_view text);
+    // The pieces one after another.
+    void put(std::initializer_list<std::string_view> pieces);
+    // As std::fprintf would print format with these strings, for lines that
+    // pad text to widths: each "%s", "%-<width>s" or "%<width>s" takes the
+    // next string (numbers are formatted by text/number_text.h), "%%" is a
+    // "%". Nothing else is converted.
+    void print(std::string_view format, std::initializer_list<std::string_view> strings);
+    void flush();
+
+    std::FILE* stream() const { return stream_; }
+
+private:
+    void pad(std::size_t count);
+    // Hands bytes to the stream or the string, past the buffer.
+    void hand_over(const char* bytes, std::size_t count);
+
+    static constexpr std::size_t capacity = 4096;
+    std::FILE* stream_ = nullptr;
+    std::string* text_target_ = nullptr;
+    std::size_t size_ = 0;
+    char text_[capacity];
+};
+
+}  // namespace tarnwick
+
+#endif

@@ -20,8 +20,7 @@ int run_chart(const std::string& program_name, const std::optional<std::string>&
 {
     const ChartResult result = chart_with_mark(mark_text);
     if (!result.ok) {
-        report_error(program_name, result.error);
-        return exit_usage;
+        return usage_error(program_name, result.error);
     }
     if (svg_path) {
         const int reason = write_chart_svg(result.chart, *svg_path);

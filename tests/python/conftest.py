@@ -59,6 +59,8 @@ def host():
 def host_error(completed):
     """The message of the host's one error line, without the program name."""
     text = completed.stderr.decode("utf-8")
+    # A usage error ends with the hint to --help, which is no part of the message.
+    text = text.removesuffix("Try 'tarnwick --help' for more information.\n")
     assert text.startswith("tarnwick: ") and text.endswith("\n") and text.count("\n") == 1, text
     return text[len("tarnwick: "):-1]
 

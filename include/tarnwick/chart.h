@@ -82,7 +82,7 @@ std::string render_chart_text(const Chart& chart, int columns, bool colour);
 // unset), else the terminal's own width (0: not known), else 80; never below
 // chart_min_columns nor above chart_max_columns.
 inline constexpr int chart_default_columns = 80;
-inline constexpr int chart_min_columns = 60;
+inline constexpr int chart_min_columns = 40;
 inline constexpr int chart_max_columns = 500;
 int chart_width(const char* columns_setting, int terminal_columns = 0);
 

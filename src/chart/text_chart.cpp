@@ -27,6 +27,8 @@ constexpr char threshold_char = ':';
 constexpr char marker_char = '|';
 constexpr std::string_view left_of_threshold = "non-ionizing <- ";
 constexpr std::string_view right_of_threshold = " -> ionizing";
+constexpr std::string_view left_arrow = "<- ";
+constexpr std::string_view right_arrow = " ->";
 
 enum class Style { plain, non_ionizing, ionizing, highlighted, threshold, marker };
 
@@ -155,7 +157,9 @@ public:
     std::vector<Line> draw() const
     {
         std::vector<Line> lines;
-        lines.push_back(text_line("Electromagnetic spectrum, logarithmic scale"));
+        for (const std::string& title : wrapped("Electromagnetic spectrum, logarithmic scale", width())) {
+            lines.push_back(text_line(title));
+        }
         lines.push_back(text_line(""));
         const auto marked_on = [&](Quantity quantity) {
             return chart_.marker && &axis_of(chart_, chart_.marker->mark.quantity) == &axis_of(chart_, quantity);
@@ -231,9 +235,15 @@ private:
     {
         Line line(width());
         const int column = gutter_width + column_of(chart_.threshold_position);
-        line.put(column - static_cast<int>(left_of_threshold.size()), left_of_threshold);
+        // Where a side has no room for its words, its arrow alone.
+        const std::string_view left =
+            column >= static_cast<int>(left_of_threshold.size()) ? left_of_threshold : left_arrow;
+        const std::string_view right = column + 1 + static_cast<int>(right_of_threshold.size()) <= width()
+                                           ? right_of_threshold
+                                           : right_arrow;
+        line.put(column - static_cast<int>(left.size()), left);
         line.put(column, std::string_view(&threshold_char, 1), Style::threshold);
-        line.put(column + 1, right_of_threshold);
+        line.put(column + 1, right);
         return line;
     }
 
@@ -260,18 +270,37 @@ private:
         line.put(gutter_width + first, std::string(static_cast<std::size_t>(last - first + 1),
                                                    band.ionizing ? ionizing_fill : non_ionizing_fill),
                  bar_style);
-        // The name goes right of the bar, else left of it, else over it.
-        const std::string_view name = band.name;
-        const int length = static_cast<int>(name.size());
-        int start = last + 2;
-        if (start + length > plot_) {
-            start = first - 1 - length;
-            if (start < 0) {
-                start = std::max(0, std::min(first, plot_ - length));
+        // The name goes right of the bar, else left of it; where neither has
+        // room, its abbreviation ("EUV" for Extreme Ultraviolet (EUV)) does;
+        // else the name goes over the bar.
+        for (const std::string_view name : {band.name, abbreviation_of(band.name)}) {
+            const int length = static_cast<int>(name.size());
+            if (length == 0) {
+                continue;
+            }
+            if (last + 2 + length <= plot_) {
+                line.put(gutter_width + last + 2, name);
+                return line;
+            }
+            if (first - 1 - length >= 0) {
+                line.put(gutter_width + first - 1 - length, name);
+                return line;
             }
         }
-        line.put(gutter_width + start, name);
+        const int length = static_cast<int>(band.name.size());
+        line.put(gutter_width + std::max(0, std::min(first, plot_ - length)), band.name);
         return line;
+    }
+
+    // The short form in a name's parentheses, or nothing.
+    static std::string_view abbreviation_of(std::string_view name)
+    {
+        const std::size_t open = name.find('(');
+        const std::size_t close = name.find(')', open);
+        if (open == std::string_view::npos || close == std::string_view::npos) {
+            return {};
+        }
+        return name.substr(open + 1, close - open - 1);
     }
 
     Line marker_line(char pointer) const

@@ -172,7 +172,7 @@ TEST(ChartModel, TheTerminalWidthComesFromColumnsWithinBounds)
         int width;
     };
     const WidthCase cases[] = {
-        {nullptr, 80}, {"", 80},    {"120", 120}, {"60", 60},   {"59", 60},  {"1", 60},
+        {nullptr, 80}, {"", 80},    {"120", 120}, {"60", 60},   {"40", 40},  {"39", 40}, {"1", 40},
         {"0", 80},     {"-100", 80}, {"+100", 80}, {"100x", 80}, {"abc", 80}, {" 100", 80},
         {"500", 500},  {"501", 500}, {"99999999999999999999", 500},
     };
@@ -191,7 +191,7 @@ TEST(ChartModel, WithoutColumnsTheTerminalsWidthCounts)
         int width;
     };
     const TerminalCase cases[] = {
-        {nullptr, 0, 80},   {nullptr, 120, 120}, {nullptr, 200, 200}, {nullptr, 40, 60},
+        {nullptr, 0, 80},   {nullptr, 120, 120}, {nullptr, 200, 200}, {nullptr, 40, 40}, {nullptr, 30, 40},
         {nullptr, 900, 500}, {"", 132, 132},     {"abc", 132, 132},   {"100", 132, 100},
         {"60", 200, 60},     {"0", 90, 90},
     };

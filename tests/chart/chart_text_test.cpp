@@ -62,7 +62,8 @@ TEST(ChartText, WholePicturesAt80And120Columns)
 }
 
 // Every width from the narrowest readable one: lines fit, ASCII only, every
-// name whole on its own lane, every axis labelled.
+// name whole on its own lane (or, where a lane has no room for it, the
+// abbreviation in its parentheses), every axis labelled.
 TEST(ChartText, EveryWidthFitsAndKeepsEveryNameWhole)
 {
     for (int columns = chart_min_columns; columns <= 200; ++columns) {
@@ -81,9 +82,18 @@ TEST(ChartText, EveryWidthFitsAndKeepsEveryNameWhole)
             if (number.size() < 2) {
                 number.insert(number.begin(), ' ');
             }
+            const std::string_view name = em_regions[index].name;
+            const std::size_t open = name.find('(');
+            const std::string abbreviation =
+                open == std::string_view::npos ? std::string(name)
+                                               : " " + std::string(name.substr(open + 1, name.find(')') - open - 1));
             int lanes = 0;
             for (const std::string& line : lines) {
-                if (line.compare(0, 2, number) == 0 && line.find(em_regions[index].name) != std::string::npos) {
+                if (line.compare(0, 2, number) == 0 &&
+                    (line.find(name) != std::string::npos ||
+                     (line.size() >= abbreviation.size() &&
+                      line.compare(line.size() - abbreviation.size(), abbreviation.size(), abbreviation) == 0) ||
+                     line.find(abbreviation + " ") != std::string::npos)) {
                     ++lanes;
                 }
             }
@@ -234,8 +244,8 @@ TEST(ChartText, RegionsThatHoldTheMarkAreFlaggedAndListed)
     // At the narrowest width the list wraps instead of overflowing.
     const std::vector<std::string> narrow =
         lines_of(render_chart_text(build_chart(mark), chart_min_columns, false));
-    EXPECT_EQ(narrow[narrow.size() - 2], "| 1e-10 m = 3e+18 Hz; * hold it: Extreme Ultraviolet (EUV),");
-    EXPECT_EQ(narrow.back(), "X-Rays, Cosmic Rays");
+    EXPECT_EQ(narrow[narrow.size() - 2], "| 1e-10 m = 3e+18 Hz; * hold it: Extreme");
+    EXPECT_EQ(narrow.back(), "Ultraviolet (EUV), X-Rays, Cosmic Rays");
 }
 
 TEST(ChartText, ColourOnlyWrapsTheSameCharacters)

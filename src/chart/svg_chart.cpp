@@ -5,11 +5,13 @@
 #include <charconv>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "chart/svg_geometry.h"
 #include "tarnwick/chart.h"
 #include "text/json.h"
+#include "text/wrap.h"
 #include "text/xml.h"
 
 namespace tarnwick {
@@ -30,6 +32,9 @@ constexpr double threshold_top = threshold_heading_y - 10;
 constexpr double wavelength_axis_y = 416.0;
 constexpr double energy_axis_y = 470.0;
 constexpr double legend_y = 534.0;
+// A legend too long for one line goes on over more, and the picture grows.
+constexpr double legend_row_height = 20.0;
+constexpr double swatch_label_offset = 18.0;
 constexpr int label_step = 3;  // decades between labelled ticks
 // An estimate of a label's width, enough to keep it clear of the plot's ends.
 constexpr double name_character_width = 7.0;
@@ -81,14 +86,22 @@ std::string band_title(const EMRegion& region)
 
 class SvgChart {
 public:
-    explicit SvgChart(const Chart& chart) : chart_(chart) {}
+    explicit SvgChart(const Chart& chart) : chart_(chart), legend_(legend_items())
+    {
+        int rows = 1;
+        for (const LegendItem& item : legend_) {
+            rows = std::max(rows, item.row + static_cast<int>(item.lines.size()));
+        }
+        legend_rows_ = rows;
+        height_ = svg_height + legend_row_height * (rows - 1);
+    }
 
     std::string draw()
     {
         out_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
         out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-                coordinate_text(svg_width) + "\" height=\"" + coordinate_text(svg_height) + "\" viewBox=\"0 0 " +
-                coordinate_text(svg_width) + " " + coordinate_text(svg_height) +
+                coordinate_text(svg_width) + "\" height=\"" + coordinate_text(height_) + "\" viewBox=\"0 0 " +
+                coordinate_text(svg_width) + " " + coordinate_text(height_) +
                 "\" font-family=\"DejaVu Sans, Verdana, Arial, sans-serif\" font-size=\"12\">\n";
         std::string title = "The electromagnetic spectrum: the ten regions of the catalogue";
         if (chart_.marker) {
@@ -98,7 +111,7 @@ public:
         out_ += "<desc>Bands placed by their frequency ranges on a logarithmic axis from 10^3 to 10^40 Hz, "
                 "with the matching wavelength (c/f) and photon energy (hf/e) axes and the ionizing "
                 "threshold at 3 eV.</desc>\n";
-        rect("background", 0, 0, svg_width, svg_height, "#FFFFFF");
+        rect("background", 0, 0, svg_width, height_, "#FFFFFF");
         text(plot_left, 26, "Electromagnetic spectrum, logarithmic scale", "start", " font-size=\"18\" font-weight=\"bold\"");
         text(plot_left, 44,
              "Ten regions placed by their frequency ranges, with the matching wavelength and photon energy",
@@ -324,17 +337,30 @@ private:
         }
     }
 
-    void legend()
+    // One swatch of the legend and its label, as lines on rows from `row`.
+    struct LegendItem {
+        const char* colour;
+        std::vector<std::string> lines;
+        double x;
+        int row;
+    };
+
+    // The swatches side by side; the marker's, with the regions that hold
+    // it, on a row of its own where the first has no room for it, its label
+    // broken at blanks where one row has no room.
+    std::vector<LegendItem> legend_items() const
     {
+        std::vector<LegendItem> items;
         double x = plot_left;
-        const auto swatch = [&](const char* colour, const std::string& label, double width) {
-            rect(nullptr, x, legend_y - 10, 12, 12, colour);
-            text(x + 18, legend_y, label, "start", "");
-            x += width;
+        int row = 0;
+        const auto add = [&](const char* colour, const std::string& label, double advance) {
+            items.push_back({colour, {label}, x, row});
+            x += advance;
         };
-        swatch(svg_colour_non_ionizing, "non-ionizing", 120);
-        swatch(svg_colour_ionizing, "ionizing", 100);
-        swatch(svg_colour_threshold, "ionizing threshold, 3 eV (" + significant_text(chart_.threshold_hz, 4) + " Hz)", 280);
+        add(svg_colour_non_ionizing, "non-ionizing", 120);
+        add(svg_colour_ionizing, "ionizing", 100);
+        add(svg_colour_threshold, "ionizing threshold, 3 eV (" + significant_text(chart_.threshold_hz, 4) + " Hz)",
+            280);
         if (chart_.marker) {
             const ChartMark& mark = chart_.marker->mark;
             std::string label = mark.label + " (" + significant_text(mark.frequency_hz, 4) + " Hz): ";
@@ -345,13 +371,34 @@ private:
                     label += (i == 0 ? "" : ", ") + std::string(em_regions[mark.regions[i]].name);
                 }
             }
-            swatch(svg_colour_marker, label, 0);
+            if (x + swatch_label_offset + width_of(label) > plot_right) {
+                x = plot_left;
+                ++row;
+            }
+            const int characters = static_cast<int>((plot_right - x - swatch_label_offset) / name_character_width);
+            items.push_back({svg_colour_marker, wrapped(label, characters), x, row});
         }
-        text(plot_left, legend_y + 20,
+        return items;
+    }
+
+    void legend()
+    {
+        for (const LegendItem& item : legend_) {
+            const double top = legend_y + legend_row_height * item.row;
+            rect(nullptr, item.x, top - 10, 12, 12, item.colour);
+            for (std::size_t i = 0; i < item.lines.size(); ++i) {
+                text(item.x + swatch_label_offset, top + legend_row_height * static_cast<double>(i), item.lines[i],
+                     "start", "");
+            }
+        }
+        text(plot_left, legend_y + legend_row_height * legend_rows_,
              "Hz: frequency; m: wavelength, c/f; eV: photon energy, hf/e (the guide's constants)", "start", "");
     }
 
     const Chart& chart_;
+    std::vector<LegendItem> legend_;
+    int legend_rows_ = 1;
+    double height_ = svg_height;
     std::string out_;
 };
 

@@ -33,21 +33,25 @@ constexpr std::string_view right_arrow = " ->";
 
 enum class Style { plain, non_ionizing, ionizing, highlighted, threshold, marker };
 
-const char* escape_of(Style style)
+// Bright blue, bright red and bright magenta, or from the 256-colour
+// palette #0087ff, #d75f00 and #d75f87: each reads on a black and on a
+// white background. Highlight and threshold are reverse video and bold.
+const char* escape_of(Style style, ChartColours colours)
 {
+    const bool palette = colours == ChartColours::palette_256;
     switch (style) {
     case Style::plain:
         break;
     case Style::non_ionizing:
-        return "\x1b[34m";
+        return palette ? "\x1b[38;5;33m" : "\x1b[94m";
     case Style::ionizing:
-        return "\x1b[33m";
+        return palette ? "\x1b[38;5;166m" : "\x1b[91m";
     case Style::highlighted:
         return "\x1b[1;7m";
     case Style::threshold:
         return "\x1b[1m";
     case Style::marker:
-        return "\x1b[35m";
+        return palette ? "\x1b[38;5;169m" : "\x1b[95m";
     }
     return "";
 }
@@ -71,10 +75,10 @@ public:
         }
     }
 
-    std::string render(bool colour) const
+    std::string render(ChartColours colours) const
     {
         const std::size_t end = text_.find_last_not_of(' ') + 1;  // npos + 1 is 0
-        if (!colour) {
+        if (colours == ChartColours::none) {
             return text_.substr(0, end) + "\n";
         }
         std::string out;
@@ -84,7 +88,7 @@ public:
                 if (current != Style::plain) {
                     out += "\x1b[0m";
                 }
-                out += escape_of(styles_[i]);
+                out += escape_of(styles_[i], colours);
                 current = styles_[i];
             }
             out += text_[i];
@@ -335,13 +339,28 @@ private:
 
 }  // namespace
 
-std::string render_chart_text(const Chart& chart, int columns, bool colour)
+std::string render_chart_text(const Chart& chart, int columns, ChartColours colours)
 {
     std::string out;
     for (const Line& line : TextChart(chart, std::max(columns, chart_min_columns)).draw()) {
-        out += line.render(colour);
+        out += line.render(colours);
     }
     return out;
+}
+
+std::string render_chart_text(const Chart& chart, int columns, bool colour)
+{
+    return render_chart_text(chart, columns, colour ? ChartColours::sixteen : ChartColours::none);
+}
+
+ChartColours terminal_chart_colours(const char* term, const char* colorterm)
+{
+    const std::string_view colour_term = colorterm != nullptr ? colorterm : "";
+    if (colour_term == "truecolor" || colour_term == "24bit") {
+        return ChartColours::palette_256;
+    }
+    const std::string_view terminal = term != nullptr ? term : "";
+    return terminal.find("256color") != std::string_view::npos ? ChartColours::palette_256 : ChartColours::sixteen;
 }
 
 }  // namespace tarnwick

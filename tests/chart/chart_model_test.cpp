@@ -201,5 +201,29 @@ TEST(ChartModel, WithoutColumnsTheTerminalsWidthCounts)
     }
 }
 
+// The palette where the terminal says it has one, else the sixteen colours.
+TEST(ChartModel, TheTerminalsSettingsChooseItsColours)
+{
+    struct ColourCase {
+        const char* term;
+        const char* colorterm;
+        ChartColours colours;
+    };
+    const ColourCase cases[] = {
+        {nullptr, nullptr, ChartColours::sixteen},
+        {"xterm", nullptr, ChartColours::sixteen},
+        {"linux", "", ChartColours::sixteen},
+        {"xterm-256color", nullptr, ChartColours::palette_256},
+        {"screen-256color", "", ChartColours::palette_256},
+        {"xterm", "truecolor", ChartColours::palette_256},
+        {nullptr, "24bit", ChartColours::palette_256},
+        {"dumb", "yes", ChartColours::sixteen},
+    };
+    for (const ColourCase& c : cases) {
+        EXPECT_EQ(terminal_chart_colours(c.term, c.colorterm), c.colours)
+            << (c.term ? c.term : "(unset)") << " " << (c.colorterm ? c.colorterm : "(unset)");
+    }
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -255,10 +255,20 @@ TEST(ChartText, ColourOnlyWrapsTheSameCharacters)
     const std::string coloured = render_chart_text(chart, 80, true);
     EXPECT_EQ(plain.find('\x1b'), std::string::npos);
     EXPECT_EQ(without_escapes(coloured), plain);
-    // Non-ionizing and ionizing bars, the highlighted band, the marker.
-    for (const char* escape : {"\x1b[34m=", "\x1b[33m#", "\x1b[1;7m=", "\x1b[35m|"}) {
+    // Non-ionizing and ionizing bars, the highlighted band, the marker: the
+    // sixteen colours' bright blue, red and magenta (SGR 94, 91, 95), which
+    // a black and a white background both show; or the 256-colour palette's
+    // #0087ff, #d75f00 and #d75f87 (SGR 38;5;33, 166 and 169).
+    for (const char* escape : {"\x1b[94m=", "\x1b[91m#", "\x1b[1;7m=", "\x1b[95m|"}) {
         EXPECT_NE(coloured.find(escape), std::string::npos) << escape + 1;
     }
+    const std::string palette = render_chart_text(chart, 80, ChartColours::palette_256);
+    EXPECT_EQ(without_escapes(palette), plain);
+    for (const char* escape : {"\x1b[38;5;33m=", "\x1b[38;5;166m#", "\x1b[1;7m=", "\x1b[38;5;169m|"}) {
+        EXPECT_NE(palette.find(escape), std::string::npos) << escape + 1;
+    }
+    EXPECT_EQ(render_chart_text(chart, 80, ChartColours::none), plain);
+    EXPECT_EQ(render_chart_text(chart, 80, ChartColours::sixteen), coloured);
     // Every line that starts a colour ends it.
     for (const std::string& line : lines_of(coloured)) {
         const std::size_t last_escape = line.rfind('\x1b');

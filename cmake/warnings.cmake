@@ -4,6 +4,12 @@
 function(tarnwick_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
                                              -Wsign-conversion -Wformat=2)
+    # GCC 12 at -O3 reports overlapping copies inside std::string's inlined
+    # operator+, insert and replace (GCC bug 105651, a false positive, fixed
+    # in GCC 13).
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(${target} PRIVATE -Wno-restrict)
+    endif()
     if(TARNWICK_WARNINGS_AS_ERRORS)
         target_compile_options(${target} PRIVATE -Werror)
     endif()

@@ -189,7 +189,20 @@ std::optional<double> number_of(PyObject* object)
     if (PyFloat_Check(object)) {
         return PyFloat_AS_DOUBLE(object);
     }
-    if (PyLong_Check(object) || PyIndex_Check(object)) {
+    // numpy's floating scalars, and an array of no dimensions (of numbers,
+    // not bools) as numpy's own functions take one.
+    const bool zero_dimensional = PyObject_TypeCheck(object, (PyTypeObject*)types.ndarray) &&
+                                  py::reinterpret_borrow<py::array>(object).ndim() == 0;
+    if (zero_dimensional) {
+        const char kind = py::reinterpret_borrow<py::array>(object).dtype().kind();
+        if (kind == 'b') {
+            throw py::type_error("a value is a number, not a bool");
+        }
+        if (kind != 'i' && kind != 'u' && kind != 'f') {
+            return std::nullopt;
+        }
+    }
+    if (!zero_dimensional && (PyLong_Check(object) || PyIndex_Check(object))) {
         const py::object index = py::reinterpret_steal<py::object>(PyNumber_Index(object));
         if (!index) {
             throw py::error_already_set();
@@ -200,7 +213,7 @@ std::optional<double> number_of(PyObject* object)
         }
         return number;
     }
-    if (PyObject_TypeCheck(object, (PyTypeObject*)types.numpy_floating)) {
+    if (zero_dimensional || PyObject_TypeCheck(object, (PyTypeObject*)types.numpy_floating)) {
         const double number = PyFloat_AsDouble(object);
         if (number == -1.0 && PyErr_Occurred()) {
             throw py::error_already_set();

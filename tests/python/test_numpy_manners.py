@@ -27,6 +27,15 @@ def test_numpy_scalars_are_numbers_everywhere(number):
     assert tarnwick.table(number, "nm")["region"] == ["Visible Light"]
 
 
+def test_an_array_of_no_dimensions_is_one_value():
+    assert tarnwick.value(np.array(500.0), "nm").to_dict() == tarnwick.value("500 nm").to_dict()
+    assert tarnwick.value(np.array(500), "nm").query == "500 nm"
+    with pytest.raises(TypeError):
+        tarnwick.value(np.array(True), "nm")
+    with pytest.raises(TypeError):
+        tarnwick.value(np.array("500"), "nm")
+
+
 def test_masked_arrays_keep_their_mask():
     x = np.ma.masked_array([[500.0, -1.0], [1e-3, 700.0]], mask=[[False, True], [True, False]])
     converted = tarnwick.convert(x, "nm", "THz")

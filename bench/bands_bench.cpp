@@ -1,5 +1,6 @@
-// The answer to a value with every standard's band, the equivalents, the
-// colour and the lines, next to the answer alone, in alternate iterations of
+// The answer to a value with every standard's band (the set of rows that
+// hold it), the equivalents, the colour and the lines, next to the answer
+// alone, in alternate iterations of
 // one benchmark: the cost the bands add to an answer.
 #include <benchmark/benchmark.h>
 
@@ -27,7 +28,7 @@ void BM_AnswerWithBandsAgainstAnswer(benchmark::State& state)
     const auto answer_with_bands = [&] {
         const tarnwick::ValueAnswer answer = tarnwick::answer_value(text, parse.value, tarnwick::Constants::reference);
         benchmark::DoNotOptimize(answer);
-        benchmark::DoNotOptimize(tarnwick::bands_holding(answer.frequency_hz, answer.wavelength_m));
+        benchmark::DoNotOptimize(tarnwick::held_bands(answer.frequency_hz, answer.wavelength_m));
         benchmark::DoNotOptimize(tarnwick::photon_equivalents(answer));
         benchmark::DoNotOptimize(tarnwick::colour_of_wavelength(answer.wavelength_m));
         benchmark::DoNotOptimize(tarnwick::lines_near(answer.frequency_hz));
@@ -36,6 +37,27 @@ void BM_AnswerWithBandsAgainstAnswer(benchmark::State& state)
     state.SetLabel(text);
 }
 BENCHMARK(BM_AnswerWithBandsAgainstAnswer)->DenseRange(0, std::size(values) - 1);
+
+// The same without the colour, whose fit of seven Gaussians is most of the
+// cost for visible light.
+void BM_AnswerWithBandsNoColourAgainstAnswer(benchmark::State& state)
+{
+    const char* text = values[state.range(0)];
+    const tarnwick::ValueParse parse = tarnwick::parse_value(text);
+    const auto answer_alone = [&] {
+        benchmark::DoNotOptimize(tarnwick::answer_value(text, parse.value, tarnwick::Constants::reference));
+    };
+    const auto answer_with_bands = [&] {
+        const tarnwick::ValueAnswer answer = tarnwick::answer_value(text, parse.value, tarnwick::Constants::reference);
+        benchmark::DoNotOptimize(answer);
+        benchmark::DoNotOptimize(tarnwick::held_bands(answer.frequency_hz, answer.wavelength_m));
+        benchmark::DoNotOptimize(tarnwick::photon_equivalents(answer));
+        benchmark::DoNotOptimize(tarnwick::lines_near(answer.frequency_hz));
+    };
+    run_paired(state, answer_with_bands, answer_alone);
+    state.SetLabel(std::string(text) + " (no colour)");
+}
+BENCHMARK(BM_AnswerWithBandsNoColourAgainstAnswer)->DenseRange(0, std::size(values) - 1);
 
 }  // namespace
 

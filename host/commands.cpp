@@ -22,6 +22,7 @@ constexpr Modifier modifiers[] = {
     {"--to", Operand::one, "a unit", "--to <unit>"},
     {"--mark", Operand::value_and_unit, "a value and its unit", "--mark <value> [<unit>]"},
     {"--svg", Operand::one, "a file path", "--svg <path>", "--chart"},
+    {"--bands", Operand::one, "band systems", "--bands <system>[,<system>...]"},
 };
 
 constexpr char synopsis[] =
@@ -30,7 +31,8 @@ constexpr char synopsis[] =
     "  or:  {program} --value - [--json] [--exact] [--to <unit>]\n"
     "  or:  {program} --catalogue [--json] | --details <number|name> [--json]\n"
     "  or:  {program} --bands [<system>] [--json]\n"
-    "  or:  {program} --chart [--mark <value> [<unit>]] [--svg <path>]\n"
+    "  or:  {program} --chart [--mark <value> [<unit>]] [--bands <systems>]\n"
+    "         [--svg <path>]\n"
     "  or:  {program} --overview | --all | --convert | --search-wavelength\n"
     "         | --search-frequency | --compare | --export | --guide | --usage\n"
     "  or:  {program} --help | --version\n"
@@ -189,7 +191,7 @@ int export_report(const Invocation& /*invocation*/)
 int guide(const Invocation& invocation) { return run_guide(invocation.program_name); }
 
 // The last --mark and the last --svg count, as a later option overrides an
-// earlier one.
+// earlier one; every --bands adds its lanes.
 int draw_chart(const Invocation& invocation)
 {
     std::optional<std::string> mark;
@@ -200,7 +202,19 @@ int draw_chart(const Invocation& invocation)
     for (const std::vector<std::string>& operands : invocation.uses("--svg")) {
         svg_path = operands.front();
     }
-    return run_chart(invocation.program_name, mark, svg_path);
+    std::vector<BandSystem> lanes;
+    for (const std::vector<std::string>& operands : invocation.uses("--bands")) {
+        const BandSystemList list = parse_band_system_list(operands.front());
+        if (!list.ok) {
+            return usage_error(invocation.program_name, list.error);
+        }
+        for (const BandSystem system : list.systems) {
+            if (std::find(lanes.begin(), lanes.end(), system) == lanes.end()) {
+                lanes.push_back(system);
+            }
+        }
+    }
+    return run_chart(invocation.program_name, mark, svg_path, lanes);
 }
 
 constexpr ModifierUse value_modifiers[] = {
@@ -213,6 +227,8 @@ constexpr ModifierUse bands_modifiers[] = {{"--json", "as a JSON array instead"}
 constexpr ModifierUse chart_modifiers[] = {
     {"--mark", "mark a value, read as --value reads it, and\nflag the regions that hold it"},
     {"--svg", "write the chart to an SVG file instead;\nalone, the same as --chart --svg <path>"},
+    {"--bands", "a lane under the regions for each band\nsystem named (itu, ieee, cie, iso20473,\n"
+                "iso21348, fibre, ism), each band labelled\nwhere it fits"},
 };
 constexpr ModifierUse details_modifiers[] = {{"--json", "the region as one JSON object"}};
 

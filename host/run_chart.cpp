@@ -16,13 +16,14 @@ bool chart_in_colour(bool output_is_terminal, const char* no_color_setting)
 }
 
 int run_chart(const std::string& program_name, const std::optional<std::string>& mark_text,
-              const std::optional<std::string>& svg_path)
+              const std::optional<std::string>& svg_path, const std::vector<BandSystem>& lanes)
 {
-    const ChartResult result = chart_with_mark(mark_text);
+    ChartResult result = chart_with_mark(mark_text);
     if (!result.ok) {
         report_error(program_name, result.error);
         return exit_usage;
     }
+    add_band_lanes(result.chart, lanes);
     if (svg_path) {
         const int reason = write_chart_svg(result.chart, *svg_path);
         if (reason != 0) {

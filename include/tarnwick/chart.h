@@ -10,6 +10,7 @@
 
 #include <string_view>
 
+#include "tarnwick/bands.h"
 #include "tarnwick/value.h"
 
 namespace tarnwick {
@@ -58,6 +59,24 @@ struct ChartMarker {
     bool on_scale;    // false when the value lies beyond an end of the axis
 };
 
+// A lane under the regions for one band system: its bands placed by their
+// frequencies under the reference constants (a wavelength band from c/λ of
+// its upper bound to c/λ of its lower), clipped to the axis, a band wholly
+// beyond an end of the axis left out. Bands that overlap (ISO 21348's) go to
+// further rows of the lane; each row runs in rising frequency.
+struct ChartLaneBand {
+    std::string_view name;
+    std::string bounds;  // as band_bounds_text gives them
+    double start;        // positions, 0..1
+    double end;
+};
+
+struct ChartLane {
+    BandSystem system;
+    std::string_view title;
+    std::vector<std::vector<ChartLaneBand>> rows;
+};
+
 struct Chart {
     std::vector<ChartBand> bands;  // NUM_REGIONS, catalogue order
     ChartAxis frequency;
@@ -66,6 +85,7 @@ struct Chart {
     double threshold_hz;  // IONIZING_THRESHOLD_EV as a frequency
     double threshold_position;
     std::optional<ChartMarker> marker;
+    std::vector<ChartLane> lanes;  // none unless add_band_lanes adds them
 };
 
 Chart build_chart(const std::optional<ChartMark>& mark);
@@ -114,6 +134,22 @@ struct ChartResult {
     std::string error;
 };
 ChartResult chart_with_mark(const std::optional<std::string>& mark);
+
+// Adds a lane under the regions for each system, in the order given. The
+// text draws each band as "|" and dashes, its name inside where it fits; the
+// SVG as a box with its name where it fits and its bounds as its title, and
+// paints the visible region (380 to 780 nm) with the colours of its
+// wavelengths.
+void add_band_lanes(Chart& chart, const std::vector<BandSystem>& systems);
+
+// "itu,fibre": the systems named, in order, each once; an empty or unknown
+// name gives the message that lists the systems there are.
+struct BandSystemList {
+    bool ok;
+    std::vector<BandSystem> systems;
+    std::string error;
+};
+BandSystemList parse_band_system_list(std::string_view list);
 
 // A standalone SVG 1.1 document.
 std::string render_chart_svg(const Chart& chart);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <optional>
 #include "text/double_chars.h"
 
 namespace tarnwick {
@@ -121,6 +122,63 @@ ChartResult chart_with_mark(const std::optional<std::string>& mark_text)
         return {false, {}, std::move(mark.error)};
     }
     return {true, chart_with_mark(mark.answer), {}};
+}
+
+void add_band_lanes(Chart& chart, const std::vector<BandSystem>& systems)
+{
+    for (const BandSystem system : systems) {
+        const BandSystemInfo& info = band_system_info(system);
+        ChartLane lane{system, info.title, {}};
+        std::vector<ChartLaneBand> placed;
+        for (const Band& band : bands_of(system)) {
+            const bool by_frequency = info.quantity == Quantity::frequency;
+            const double low_hz = by_frequency ? band.low_base : wavelength_to_frequency(band.high_base);
+            const double high_hz = by_frequency ? band.high_base : wavelength_to_frequency(band.low_base);
+            const double start = chart_position(low_hz);
+            const double end = chart_position(high_hz);
+            if (end <= 0.0 || start >= 1.0) {
+                continue;
+            }
+            placed.push_back({band.name, band_bounds_text(band), std::max(start, 0.0), std::min(end, 1.0)});
+        }
+        std::stable_sort(placed.begin(), placed.end(),
+                         [](const ChartLaneBand& a, const ChartLaneBand& b) { return a.start < b.start; });
+        for (const ChartLaneBand& band : placed) {
+            auto row = std::find_if(lane.rows.begin(), lane.rows.end(),
+                                    [&](const std::vector<ChartLaneBand>& r) { return r.back().end <= band.start; });
+            if (row == lane.rows.end()) {
+                lane.rows.emplace_back();
+                row = lane.rows.end() - 1;
+            }
+            row->push_back(band);
+        }
+        chart.lanes.push_back(std::move(lane));
+    }
+}
+
+BandSystemList parse_band_system_list(std::string_view list)
+{
+    BandSystemList result{true, {}, {}};
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t comma = std::min(list.find(',', at), list.size());
+        const std::string_view id = list.substr(at, comma - at);
+        const std::optional<BandSystem> system = find_band_system(id);
+        if (!system) {
+            std::string known;
+            for (const BandSystemInfo& info : band_systems()) {
+                known += (known.empty() ? "" : ", ") + std::string(info.id);
+            }
+            return {false, {}, "unknown band system '" + std::string(id) + "'; systems: " + known};
+        }
+        if (std::find(result.systems.begin(), result.systems.end(), *system) == result.systems.end()) {
+            result.systems.push_back(*system);
+        }
+        if (comma == list.size()) {
+            return result;
+        }
+        at = comma + 1;
+    }
 }
 
 int chart_width(const char* columns_setting, int terminal_columns)

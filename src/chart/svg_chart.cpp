@@ -2,6 +2,7 @@
 // text, in pixels. Bands are drawn over the threshold and marker lines, as in
 // the text, so that a band is never cut by a line.
 #include <algorithm>
+#include <optional>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -9,7 +10,9 @@
 
 #include "catalogue/catalogue.h"
 #include "chart/svg_geometry.h"
+#include "tarnwick/bands.h"
 #include "tarnwick/chart.h"
+#include "text/double_chars.h"
 #include "text/json.h"
 #include "text/wrap.h"
 #include "text/xml.h"
@@ -60,6 +63,14 @@ constexpr double plot_x(double position) { return plot_left + (plot_right - plot
 constexpr double lane_top(int lane) { return lanes_top + lane_pitch * lane; }
 constexpr double band_top(int lane) { return lane_top(lane) + band_inset; }
 
+// The lanes of band systems under the regions.
+constexpr double lanes_gap = 8.0;
+constexpr double strip_height = 14.0;  // the visible region's colours, and a gap
+constexpr double lane_title_height = 16.0;
+constexpr double lane_row_pitch = 20.0;
+constexpr double lane_band_height = 16.0;
+constexpr double lane_character_width = 6.0;  // at font-size 10
+
 constexpr char colour_ionizing_side[] = "#EFEFEF";
 constexpr char colour_highlighted_lane[] = "#FBF3C0";
 constexpr char colour_text[] = "#000000";
@@ -84,24 +95,35 @@ std::string band_title(const EMRegion& region)
            shortest_number(region.energy_max) + " eV";
 }
 
+// A fraction 0..1 to four places: "0.25", "1".
+std::string fraction(double value)
+{
+    char buffer[64];
+    const auto result = to_chars_precision(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 4);
+    std::string text(buffer, result.ptr);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}
+
 class SvgChart {
 public:
-    explicit SvgChart(const Chart& chart) : chart_(chart), legend_(legend_items())
+    explicit SvgChart(const Chart& chart)
+        : chart_(chart), lanes_height_(lanes_height(chart)), legend_(legend_items())
     {
-        int rows = 1;
         for (const LegendItem& item : legend_) {
-            rows = std::max(rows, item.row + static_cast<int>(item.lines.size()));
+            legend_rows_ = std::max(legend_rows_, item.row + static_cast<int>(item.lines.size()));
         }
-        legend_rows_ = rows;
-        height_ = svg_height + legend_row_height * (rows - 1);
     }
 
     std::string draw()
     {
         out_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
         out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-                coordinate_text(svg_width) + "\" height=\"" + coordinate_text(height_) + "\" viewBox=\"0 0 " +
-                coordinate_text(svg_width) + " " + coordinate_text(height_) +
+                coordinate_text(svg_width) + "\" height=\"" + coordinate_text(height()) + "\" viewBox=\"0 0 " +
+                coordinate_text(svg_width) + " " + coordinate_text(height()) +
                 "\" font-family=\"DejaVu Sans, Verdana, Arial, sans-serif\" font-size=\"12\">\n";
         std::string title = "The electromagnetic spectrum: the ten regions of the catalogue";
         if (chart_.marker) {
@@ -111,7 +133,7 @@ public:
         out_ += "<desc>Bands placed by their frequency ranges on a logarithmic axis from 10^3 to 10^40 Hz, "
                 "with the matching wavelength (c/f) and photon energy (hf/e) axes and the ionizing "
                 "threshold at 3 eV.</desc>\n";
-        rect("background", 0, 0, svg_width, height_, "#FFFFFF");
+        rect("background", 0, 0, svg_width, height(), "#FFFFFF");
         text(plot_left, 26, "Electromagnetic spectrum, logarithmic scale", "start", " font-size=\"18\" font-weight=\"bold\"");
         text(plot_left, 44,
              "Ten regions placed by their frequency ranges, with the matching wavelength and photon energy",
@@ -122,9 +144,10 @@ public:
         for (const ChartBand& band : chart_.bands) {
             draw_band(band);
         }
+        band_lanes();
         axis(chart_.frequency, frequency_axis_y, -1);
-        axis(chart_.wavelength, wavelength_axis_y, 1);
-        axis(chart_.energy, energy_axis_y, 1);
+        axis(chart_.wavelength, wavelength_y(), 1);
+        axis(chart_.energy, energy_y(), 1);
         marker_label();
         legend();
         out_ += "</svg>\n";
@@ -132,6 +155,74 @@ public:
     }
 
 private:
+    // The room that the lanes of band systems take under the regions; what
+    // is drawn below them moves down by it.
+    static double lanes_height(const Chart& chart)
+    {
+        if (chart.lanes.empty()) {
+            return 0.0;
+        }
+        double height = lanes_gap + strip_height;
+        for (const ChartLane& lane : chart.lanes) {
+            height += lane_title_height + lane_row_pitch * static_cast<double>(lane.rows.size());
+        }
+        return height;
+    }
+    double height() const { return svg_height + lanes_height_ + legend_row_height * (legend_rows_ - 1); }
+    double wavelength_y() const { return wavelength_axis_y + lanes_height_; }
+    double energy_y() const { return energy_axis_y + lanes_height_; }
+    double legend_line_y() const { return legend_y + lanes_height_; }
+
+    // The visible region, 780 nm at its left end to 380 nm at its right, in
+    // the sRGB colours of its wavelengths every 10 nm.
+    void visible_strip(double y)
+    {
+        const double start = chart_position(wavelength_to_frequency(780e-9));
+        const double end = chart_position(wavelength_to_frequency(380e-9));
+        out_ += "<defs>\n<linearGradient id=\"visible-light\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\">\n";
+        for (int nm = 780; nm >= 380; nm -= 10) {
+            const double wavelength = nm / 1e9;
+            const double at = (chart_position(wavelength_to_frequency(wavelength)) - start) / (end - start);
+            const std::optional<Colour> colour = colour_of_wavelength(wavelength);
+            out_ += "<stop offset=\"" + fraction(at) + "\" stop-color=\"" + colour_hex(*colour) + "\"/>\n";
+        }
+        out_ += "</linearGradient>\n</defs>\n";
+        rect("visible-light-strip", plot_x(start), y, plot_x(end) - plot_x(start), strip_height - 4, "url(#visible-light)");
+    }
+
+    // A lane per band system under the regions: its title, then its rows of
+    // boxes, each named where the name fits and titled with its bounds.
+    void band_lanes()
+    {
+        if (chart_.lanes.empty()) {
+            return;
+        }
+        double y = lanes_top + lane_pitch * NUM_REGIONS + lanes_gap;
+        visible_strip(y);
+        y += strip_height;
+        for (const ChartLane& lane : chart_.lanes) {
+            out_ += "<g id=\"lane-" + std::string(band_system_info(lane.system).id) + "\" class=\"lane\">\n";
+            text(plot_left, y + 12, lane.title, "start", " font-weight=\"bold\"");
+            y += lane_title_height;
+            for (const std::vector<ChartLaneBand>& row : lane.rows) {
+                for (const ChartLaneBand& band : row) {
+                    const double left = plot_x(band.start);
+                    const double right = plot_x(band.end);
+                    out_ += "<g class=\"lane-band\">\n<title>" + xml_escaped(std::string(band.name) + ": " + band.bounds) +
+                            "</title>\n";
+                    rect(nullptr, left, y, right - left, lane_band_height, "#FFFFFF",
+                         " stroke=\"#555555\" stroke-width=\"1\"");
+                    if (lane_character_width * static_cast<double>(band.name.size()) + 4 <= right - left) {
+                        text((left + right) / 2, y + 12, band.name, "middle", " font-size=\"10\"");
+                    }
+                    out_ += "</g>\n";
+                }
+                y += lane_row_pitch;
+            }
+            out_ += "</g>\n";
+        }
+    }
+
     // Where halos go while a band is drawn; null: in place.
     std::string* halos_apart_ = nullptr;
 
@@ -189,7 +280,7 @@ private:
     bool crosses_a_line(double left, double right, double baseline) const
     {
         const auto crosses = [&](double x, double top) {
-            return x >= left - halo_margin && x <= right + halo_margin && baseline - 12 <= energy_axis_y &&
+            return x >= left - halo_margin && x <= right + halo_margin && baseline - 12 <= energy_y() &&
                    baseline + 3 >= top;
         };
         return crosses(plot_x(chart_.threshold_position), threshold_top) ||
@@ -245,7 +336,7 @@ private:
     void threshold()
     {
         const double x = plot_x(chart_.threshold_position);
-        line("threshold", x, threshold_top, x, energy_axis_y, svg_colour_threshold, 2);
+        line("threshold", x, threshold_top, x, energy_y(), svg_colour_threshold, 2);
         const std::string_view left = "\u2190 non-ionizing";
         const std::string_view right = "ionizing (above 3 eV) \u2192";
         label(x - name_gap, threshold_heading_y, left, "end", "", width_of(left));
@@ -256,7 +347,7 @@ private:
     {
         if (chart_.marker && chart_.marker->on_scale) {
             const double x = plot_x(chart_.marker->position);
-            line("marker", x, frequency_axis_y, x, energy_axis_y, svg_colour_marker, 2);
+            line("marker", x, frequency_axis_y, x, energy_y(), svg_colour_marker, 2);
         }
     }
 
@@ -317,7 +408,7 @@ private:
         const ChartMarker& marker = *chart_.marker;
         const ChartAxis& on = axis_of(chart_, marker.mark.quantity);
         const double y = &on == &chart_.frequency ? frequency_axis_y - 24
-                                                  : (&on == &chart_.wavelength ? wavelength_axis_y : energy_axis_y) + 36;
+                                                  : (&on == &chart_.wavelength ? wavelength_y() : energy_y()) + 36;
         const std::string bold = " font-weight=\"bold\"";
         if (!marker.on_scale) {
             if (marker.position > 0.5) {
@@ -384,21 +475,21 @@ private:
     void legend()
     {
         for (const LegendItem& item : legend_) {
-            const double top = legend_y + legend_row_height * item.row;
+            const double top = legend_line_y() + legend_row_height * item.row;
             rect(nullptr, item.x, top - 10, 12, 12, item.colour);
             for (std::size_t i = 0; i < item.lines.size(); ++i) {
                 text(item.x + swatch_label_offset, top + legend_row_height * static_cast<double>(i), item.lines[i],
                      "start", "");
             }
         }
-        text(plot_left, legend_y + legend_row_height * legend_rows_,
+        text(plot_left, legend_line_y() + legend_row_height * legend_rows_,
              "Hz: frequency; m: wavelength, c/f; eV: photon energy, hf/e (the guide's constants)", "start", "");
     }
 
     const Chart& chart_;
+    double lanes_height_;
     std::vector<LegendItem> legend_;
     int legend_rows_ = 1;
-    double height_ = svg_height;
     std::string out_;
 };
 

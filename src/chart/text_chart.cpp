@@ -144,6 +144,12 @@ public:
         for (const ChartBand& band : chart_.bands) {
             lines.push_back(lane(band));
         }
+        for (const ChartLane& lane : chart_.lanes) {
+            lines.push_back(text_line(std::string(gutter_width, ' ') + std::string(lane.title)));
+            for (const std::vector<ChartLaneBand>& row : lane.rows) {
+                lines.push_back(band_row(row));
+            }
+        }
         for (const ChartAxis* axis : {&chart_.wavelength, &chart_.energy}) {
             lines.push_back(ruler(*axis));
             lines.push_back(axis_labels(*axis));
@@ -272,6 +278,30 @@ private:
             return {};
         }
         return name.substr(open + 1, close - open - 1);
+    }
+
+    // One row of a band system's lane: each band from "|" at its start, in
+    // dashes to its end, its name inside where it fits.
+    Line band_row(const std::vector<ChartLaneBand>& row) const
+    {
+        Line line(width());
+        line.put(gutter_width + column_of(chart_.threshold_position), std::string_view(&threshold_char, 1),
+                 Style::threshold);
+        if (chart_.marker && chart_.marker->on_scale) {
+            line.put(gutter_width + column_of(chart_.marker->position), std::string_view(&marker_char, 1),
+                     Style::marker);
+        }
+        for (const ChartLaneBand& band : row) {
+            const int first = column_of(band.start);
+            const int last = std::max(first, std::min(plot_ - 1, static_cast<int>(std::ceil(band.end * plot_)) - 1));
+            line.put(gutter_width + first, std::string(static_cast<std::size_t>(last - first + 1), '-'));
+            line.put(gutter_width + first, "|");
+            // Clear of the last column, which the next band's "|" may take.
+            if (static_cast<int>(band.name.size()) < last - first) {
+                line.put(gutter_width + first + 1, band.name);
+            }
+        }
+        return line;
     }
 
     Line marker_line(char pointer) const

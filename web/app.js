@@ -180,6 +180,52 @@
         slider.setAttribute('aria-valuetext', result ? shown.query : 'no value');
     }
 
+    // The answer's bands as a table (system, band, bounds, the document
+    // that defines them), its other equivalents and the colour of visible
+    // light, from the answer's JSON.
+    const bandsPanel = document.getElementById('bands-panel');
+    const colour = document.getElementById('colour');
+    const equivalentNames = {
+        momentum_kg_m_per_s: 'Momentum (kg·m/s)', period_s: 'Period (s)',
+        angular_frequency_rad_per_s: 'Angular frequency (rad/s)', temperature_k: 'Temperature, E/k (K)',
+        wien_wavelength_peak_k: 'Blackbody peaking at this wavelength (K)',
+        wien_frequency_peak_k: 'Blackbody peaking at this frequency (K)',
+    };
+    let systems = null;
+    function showBands() {
+        const json = shown && shown.result.ok ? JSON.parse(shown.result.json) : null;
+        bandsPanel.hidden = !json || !json.bands;
+        if (bandsPanel.hidden) {
+            return;
+        }
+        systems = systems || new Map(tarnwick.bandSystems().map((system) => [system.id, system]));
+        const rows = json.bands.map((band) => {
+            const system = systems.get(band.system) || {label: band.system, source: ''};
+            const tr = document.createElement('tr');
+            for (const text of [system.label, band.name, `${band.low} to ${band.high} ${band.unit}`, system.source]) {
+                const td = document.createElement('td');
+                td.textContent = text;
+                tr.appendChild(td);
+            }
+            return tr;
+        });
+        document.getElementById('bands').tBodies[0].replaceChildren(...rows);
+        const items = [];
+        for (const [key, figure] of Object.entries(json.equivalents || {})) {
+            const term = document.createElement('dt');
+            term.textContent = equivalentNames[key] || key;
+            const value = document.createElement('dd');
+            value.textContent = figureText(figure);
+            items.push(term, value);
+        }
+        document.getElementById('equivalents').replaceChildren(...items);
+        colour.hidden = !json.colour;
+        if (json.colour) {
+            colour.style.backgroundColor = json.colour.srgb;
+            colour.textContent = json.colour.name;
+        }
+    }
+
     const fieldUnits = () => fields.map((field) => unitChoices.get(field.dataset.field).value);
 
     function showFields(except) {
@@ -216,6 +262,7 @@
             }
         }
         showFields(except);
+        showBands();
         showMark();
         answer.dataset.milliseconds = String(performance.now() - started);
     }

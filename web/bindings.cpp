@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "tarnwick/bands.h"
 #include "tarnwick/spectrum.h"
 
 namespace {
@@ -134,6 +135,22 @@ val figures_of_frequency(double frequency_hz, bool exact)
     return result;
 }
 
+// The band systems an answer's "bands" name by id: {id, label, title,
+// source} each, in the order the answers list them.
+val band_systems()
+{
+    val systems = val::array();
+    for (const tarnwick::BandSystemInfo& info : tarnwick::band_systems()) {
+        val system = val::object();
+        system.set("id", text(info.id));
+        system.set("label", text(info.label));
+        system.set("title", text(info.title));
+        system.set("source", text(info.source));
+        systems.call<void>("push", system);
+    }
+    return systems;
+}
+
 // The chart as `tarnwick --chart [--mark VALUE] --svg` writes it; a mark
 // that cannot be read leaves the chart without a marker.
 val chart_svg(const std::string& mark)
@@ -173,6 +190,7 @@ EMSCRIPTEN_BINDINGS(tarnwick)
     emscripten::function("bandPositions", &band_positions);
     emscripten::function("chartPosition", &tarnwick::chart_position);
     emscripten::function("figuresOfFrequency", &figures_of_frequency);
+    emscripten::function("bandSystems", &band_systems);
     emscripten::function("chartSvg", &chart_svg);
     emscripten::function("regionPage", &region_page);
     emscripten::function("regionName", &region_name);

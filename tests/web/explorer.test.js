@@ -343,3 +343,30 @@ test('printed: the answer and the chart, without the controls', async () => {
     assert.equal(await visible('#chart-value'), false);
     await page.close();
 });
+
+test('the named bands of an answer: system, band, bounds and source, and the colour of visible light', async () => {
+    const page = await open(address);
+    for (const query of ['2.4GHz', '500nm', '1 Å', '1550 nm', '13.6 eV']) {
+        await page.click('#value', {clickCount: 3});
+        await page.keyboard.press('Backspace');
+        await page.type('#value', query);
+        const json = JSON.parse(common.hostAnswer({query}).json);
+        const text = common.hostOutput('--value', query);
+        const rows = await page.$$eval('#bands tbody tr',
+            (trs) => trs.map((tr) => Array.from(tr.cells, (cell) => cell.textContent)));
+        assert.equal(rows.length, json.bands.length, query);
+        rows.forEach(([label, name, bounds, source], i) => {
+            const band = json.bands[i];
+            // The system as the host's text answer labels it, on the line of this band.
+            assert.ok(text.split('\n').some((line) => line.startsWith(label + ':') && line.includes(band.name)),
+                `${query}: ${label} ${band.name}`);
+            assert.equal(name, band.name, query);
+            const [low, , high, unit] = bounds.split(' ');
+            assert.deepEqual([Number(low), Number(high), unit], [band.low, band.high, band.unit], query);
+            assert.ok(source.length > 0, `${query}: ${label} has a source`);
+        });
+        const swatch = await page.$eval('#colour', (span) => (span.hidden ? null : span.textContent));
+        assert.equal(swatch, json.colour ? json.colour.name : null, query);
+    }
+    await page.close();
+});

@@ -298,6 +298,24 @@
         regionPanel.dataset.region = String(number);
         regionTitle.textContent = 'Region ' + number + ': ' + tarnwick.regionName(number);
         regionText.textContent = page;
+        // The page's parts as sections to read; the ranges are the band's
+        // own line on the chart.
+        const texts = tarnwick.regionSections(number);
+        const band = drawing && drawing.querySelector(`[data-region="${number}"] title`);
+        const parts = [['Description', texts.description],
+            ['Ranges', band ? band.textContent.replace(/^[^:]*: /, '') : ''],
+            ['Natural sources', texts.sources], ['Physical properties', texts.properties],
+            ['Applications', texts.applications], ['Penetration', texts.penetration]];
+        const sections = parts.filter(([, text]) => text).map(([heading, text]) => {
+            const section = document.createElement('section');
+            const title = document.createElement('h4');
+            title.textContent = heading;
+            const paragraph = document.createElement('p');
+            paragraph.textContent = text;
+            section.append(title, paragraph);
+            return section;
+        });
+        document.getElementById('region-sections').replaceChildren(...sections);
         regionPanel.focus({preventScroll: false});
     }
 

@@ -169,6 +169,22 @@ val region_page(int number)
     return text(region ? tarnwick::region_page_text(*region) : std::string());
 }
 
+// A region's page as its sections: {description, sources, properties,
+// applications, penetration}, the catalogue's own texts; empty for a
+// number out of range.
+val region_sections(int number)
+{
+    val sections = val::object();
+    if (const auto region = tarnwick::region(number)) {
+        sections.set("description", text(region->description));
+        sections.set("sources", text(region->natural_sources));
+        sections.set("properties", text(region->physical_properties));
+        sections.set("applications", text(region->applications));
+        sections.set("penetration", text(region->penetration));
+    }
+    return sections;
+}
+
 val region_name(int number)
 {
     const auto region = tarnwick::region(number);
@@ -194,6 +210,7 @@ EMSCRIPTEN_BINDINGS(tarnwick)
     emscripten::function("chartSvg", &chart_svg);
     emscripten::function("regionPage", &region_page);
     emscripten::function("regionName", &region_name);
+    emscripten::function("regionSections", &region_sections);
     emscripten::function("regionCount", +[] { return tarnwick::NUM_REGIONS; });
     emscripten::function("catalogueCsv", &catalogue_csv);
     emscripten::function("catalogueJson", &catalogue_json);

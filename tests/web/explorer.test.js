@@ -370,3 +370,22 @@ test('the named bands of an answer: system, band, bounds and source, and the col
     }
     await page.close();
 });
+
+test('a region opens as sections: the catalogue\'s texts under their headings', async () => {
+    const page = await open(address);
+    for (const number of [1, 4, 9]) {
+        await page.click(`[data-region="${number}"]`);
+        const region = catalogue[number - 1];
+        const sections = await page.$$eval('#region-sections section',
+            (all) => all.map((section) => [section.querySelector('h4').textContent, section.querySelector('p').textContent]));
+        const byHeading = new Map(sections);
+        assert.deepEqual([...byHeading.keys()], ['Description', 'Ranges', 'Natural sources', 'Physical properties',
+            'Applications', 'Penetration'], `region ${number}`);
+        assert.equal(byHeading.get('Description'), region.description);
+        assert.equal(byHeading.get('Natural sources'), region.natural_sources);
+        assert.equal(byHeading.get('Physical properties'), region.physical_properties);
+        assert.equal(byHeading.get('Applications'), region.applications);
+        assert.equal(byHeading.get('Penetration'), region.penetration);
+    }
+    await page.close();
+});

@@ -6,6 +6,7 @@
 #include "line_text.h"
 #include "parser.h"
 #include "streams.h"
+#include "suggest.h"
 #include "tarnwick/spectrum.h"
 
 namespace tarnwick::host {
@@ -40,6 +41,9 @@ int write_report(const std::string& program_name, const std::string& region_name
     const int reason = outcome.error_number;
     if (outcome.kind == ReportOutcome::written) {
         return exit_success;
+    }
+    if (outcome.kind == ReportOutcome::no_such_region) {
+        report_no_region(program_name, region_name);
     }
     if ((outcome.kind == ReportOutcome::open_failed || outcome.kind == ReportOutcome::write_failed) && reason != 0) {
         report_cannot_write(program_name, report_path_for(output_path), reason);

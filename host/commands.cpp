@@ -8,6 +8,7 @@
 #include "guide.h"
 #include "run_chart.h"
 #include "streams.h"
+#include "suggest.h"
 #include "tarnwick/spectrum.h"
 #include "tarnwick/version.h"
 #include "value_command.h"
@@ -50,7 +51,11 @@ constexpr char help_end[] =
     "     read error on a standard stream\n"
     "  2  the command line or the value could not be understood\n"
     "\n"
-    "Report problems on the tarnwick project's issue tracker.\n";
+    "Report problems on the tarnwick project's issue tracker.\n"
+    "\n"
+    "Documentation: the manual page (man tarnwick) and the guides installed in\n"
+    "share/doc/tarnwick under the installation prefix (/usr/share/doc/tarnwick\n"
+    "from the tarnwick package).\n";
 
 // Each screen reads standard input only as the screen itself does.
 template <void (*screen)(std::FILE*, std::FILE*)>
@@ -92,14 +97,18 @@ int show_details(const Invocation& invocation)
     const std::optional<Region> region = resolve_region(value);
     if (invocation.has("--json")) {
         if (!region) {
-            report_error(invocation.program_name, "no region matches " + quoted(value));
+            report_no_region(invocation.program_name, value);
             return exit_failure;
         }
         std::fputs((region_json(*region) + "\n").c_str(), stdout);
         return exit_success;
     }
     display_region_details(stdout, region ? region->number - 1 : -1);
-    return region ? exit_success : exit_failure;
+    if (!region) {
+        report_no_region(invocation.program_name, value);
+        return exit_failure;
+    }
+    return exit_success;
 }
 
 int print_catalogue(const Invocation& invocation)
@@ -138,7 +147,7 @@ int answer_a_value(const Invocation& invocation)
         options.to_unit = parse_unit(*to_unit);
         if (!options.to_unit) {
             return usage_error(invocation.program_name,
-                               "unknown unit " + quoted(*to_unit) + " for '--to'; " + std::string(accepted_units_text()));
+                               "unknown unit " + quoted(*to_unit) + " for '--to'" + unit_case_hint(*to_unit) + "; " + std::string(accepted_units_text()));
         }
     }
     if (invocation.operands.size() == 1 && invocation.operands.front() == "-") {

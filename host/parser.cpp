@@ -1,6 +1,7 @@
 #include "parser.h"
 
 #include "streams.h"
+#include "suggest.h"
 
 #include <string_view>
 
@@ -70,6 +71,28 @@ bool take_operands(Reading& reading, std::string_view name, const char* inline_v
     return true;
 }
 
+// "; did you mean '--value'?" for a slip in an option's name.
+std::string option_hint(std::string_view name)
+{
+    if (!name.starts_with("--")) {
+        return {};
+    }
+    std::vector<std::string_view> bare;
+    for (const std::string_view option : long_option_names()) {
+        bare.push_back(option.substr(2));
+    }
+    std::vector<std::string_view> near = closest_names(name.substr(2), bare, false);
+    if (near.empty()) {
+        return {};
+    }
+    std::string hint = "; did you mean ";
+    for (std::size_t i = 0; i < near.size(); ++i) {
+        hint += i == 0 ? "" : i + 1 == near.size() ? " or " : ", ";
+        hint += "'--" + std::string(near[i]) + "'";
+    }
+    return hint + "?";
+}
+
 CommandLine usage_error(std::string message)
 {
     CommandLine line;
@@ -115,6 +138,17 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments, const 
         if (name == "-h") {
             name = "--help";
         }
+        // A long option may be shortened to any beginning that names it
+        // alone (--cat for --catalogue).
+        if (find_command(name) == nullptr && find_modifier(name) == nullptr) {
+            const std::vector<std::string_view> meant = options_beginning(name);
+            if (meant.size() > 1) {
+                return usage_error(option_text(name) + " is ambiguous; possibilities: " + quoted_choices(meant));
+            }
+            if (meant.size() == 1) {
+                name = meant.front();
+            }
+        }
         // A name that is both a command and a modifier of the command given
         // (--bands after --chart) is that modifier.
         const bool modifier_of_command = command != nullptr && accepts(*command, name);
@@ -154,7 +188,7 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments, const 
             invocation.modifiers.emplace_back(modifier->name, std::move(operands));
             continue;
         }
-        return usage_error("unknown option " + quoted(argument));
+        return usage_error("unknown option " + quoted(argument) + option_hint(name));
     }
     if (command == nullptr) {
         for (const auto& given : invocation.modifiers) {

@@ -20,8 +20,7 @@ int run_chart(const std::string& program_name, const std::optional<std::string>&
 {
     ChartResult result = chart_with_mark(mark_text);
     if (!result.ok) {
-        report_error(program_name, result.error);
-        return exit_usage;
+        return usage_error(program_name, result.error);
     }
     add_band_lanes(result.chart, lanes);
     if (svg_path) {

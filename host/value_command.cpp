@@ -46,8 +46,7 @@ int answer_one_value(const std::string& program_name, const std::string& query, 
     std::string error;
     const Answered answered = answer_into(out, error, query, options);
     if (answered == Answered::unreadable) {
-        report_error(program_name, error);
-        return exit_usage;
+        return usage_error(program_name, error);
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return answered == Answered::in_a_region ? exit_success : exit_failure;

@@ -56,6 +56,33 @@ constexpr WholeUnit whole_units[] = {
     {"cm^-1", Quantity::wavenumber, 0},
     {"/cm", Quantity::wavenumber, 0},
     {"cm\xE2\x81\xBB\xC2\xB9", Quantity::wavenumber, 0},  // cm with superscript minus one
+    {"micron", Quantity::wavelength, -6},
+    {"microns", Quantity::wavelength, -6},
+    {"angstroms", Quantity::wavelength, -10},
+};
+
+// The units written out in words ("nanometre", "3 gigahertz"): a prefix
+// name and a base name, in lower case, each base name also in the plural.
+constexpr Prefix prefix_names[] = {
+    {"femto", -15}, {"pico", -12}, {"nano", -9}, {"micro", -6}, {"milli", -3}, {"centi", -2},
+    {"deci", -1},   {"deca", 1},   {"deka", 1},  {"hecto", 2},  {"kilo", 3},   {"mega", 6},
+    {"giga", 9},    {"tera", 12},  {"peta", 15}, {"exa", 18},   {"zetta", 21}, {"yotta", 24},
+};
+
+struct BaseName {
+    std::string_view name;
+    std::string_view plural;
+    Quantity quantity;
+    bool in_joules;
+};
+
+constexpr BaseName base_names[] = {
+    {"hertz", "hertz", Quantity::frequency, false},
+    {"metre", "metres", Quantity::wavelength, false},
+    {"meter", "meters", Quantity::wavelength, false},
+    {"electronvolt", "electronvolts", Quantity::energy, false},
+    {"electron-volt", "electron-volts", Quantity::energy, false},
+    {"joule", "joules", Quantity::energy, true},
 };
 
 struct UnitMeaning {
@@ -86,7 +113,55 @@ UnitMeaning meaning_of(std::string_view unit)
             }
         }
     }
+    for (const BaseName& base : base_names) {
+        for (const std::string_view name : {base.name, base.plural}) {
+            if (unit.size() < name.size() || !unit.ends_with(name)) {
+                continue;
+            }
+            const std::string_view prefix = unit.substr(0, unit.size() - name.size());
+            if (prefix.empty()) {
+                return {true, base.quantity, base.in_joules, 0};
+            }
+            for (const Prefix& candidate : prefix_names) {
+                if (prefix == candidate.symbol) {
+                    return {true, base.quantity, base.in_joules, candidate.exponent};
+                }
+            }
+        }
+    }
     return {false, Quantity::frequency, false, 0};
+}
+
+// The units offered for a slip of letter case ("NM" for nm, "ghz" for
+// GHz): the ones in common use, so that the offer is the unit meant.
+constexpr std::string_view common_units[] = {
+    "Hz", "kHz", "MHz", "GHz", "THz", "PHz", "EHz", "m",  "km", "cm",  "mm", "um",
+    "nm", "pm",  "fm",  "eV",  "meV", "keV", "MeV", "GeV", "TeV", "J", "angstrom", "cm-1",
+};
+
+bool same_but_letter_case(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (ascii_lower(a[i]) != ascii_lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// " (units are case-sensitive)", naming the unit meant when only the
+// letter case is wrong.
+std::string case_note(std::string_view unit)
+{
+    for (const std::string_view common : common_units) {
+        if (same_but_letter_case(unit, common)) {
+            return " (units are case-sensitive: did you mean '" + std::string(common) + "'?)";
+        }
+    }
+    return " (units are case-sensitive)";
 }
 
 
@@ -189,7 +264,7 @@ ValueParse parse_value(std::string_view text)
     }
     const UnitMeaning meaning = meaning_of(unit);
     if (!meaning.known) {
-        return failure(text, "unknown unit '" + quoted_excerpt(unit) + "' (units are case-sensitive)");
+        return failure(text, "unknown unit '" + quoted_excerpt(unit) + "'" + case_note(unit));
     }
     const std::string_view left_over = skip_blanks(rest.substr(unit_length));
     if (!left_over.empty()) {

@@ -126,11 +126,14 @@ TEST(CatalogueData, DetailsJsonIsTheRegionsObjectAndFailsWithoutOne)
         EXPECT_EQ(run.out, region_json(*region(4)) + "\n") << value;
     }
     EXPECT_EQ(run_host({"tarnwick", "--json", "--details=10"}).out, region_json(*region(10)) + "\n");
+    const std::string regions_listed = "; regions: 1 to 10, or Radio Waves, Microwaves, Infrared (IR), Visible Light, Ultraviolet (UV), Extreme Ultraviolet (EUV), X-Rays, Gamma Rays, Cosmic Rays, TeraHertz (THz) Radiation";
     for (const char* value : {"0", "11", "xray", "99999999999999999999"}) {
         const HostRun run = run_host({"tarnwick", "--details", value, "--json"});
         EXPECT_EQ(run.status, host::exit_failure) << value;
         EXPECT_EQ(run.out, "") << value;
-        EXPECT_EQ(run.err, std::string("tarnwick: no region matches '") + value + "'\n");
+        // The closest name when one is near, else the list of regions.
+        const std::string hint = std::string_view(value) == "xray" ? "; did you mean 'X-Rays'?" : regions_listed;
+        EXPECT_EQ(run.err, std::string("tarnwick: no region matches '") + value + "'" + hint + "\n");
     }
     // Without --json, the page as before.
     EXPECT_NE(run_host({"tarnwick", "--details", "4"}).out.find("REGION 4: Visible Light"), std::string::npos);

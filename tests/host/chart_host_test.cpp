@@ -118,7 +118,8 @@ TEST_F(ChartHost, ABadMarkIsTheValueError)
     }
     const HostRun overflowing = run_host({"tarnwick", "--chart", "--mark", "1e-300", "m"});
     EXPECT_EQ(overflowing.err,
-              "tarnwick: '1e-300 m': the value is out of range: one of its conversions overflows or underflows\n");
+              "tarnwick: '1e-300 m': the value is out of range: one of its conversions overflows or underflows\n"
+              "Try 'tarnwick --help' for more information.\n");
 }
 
 TEST_F(ChartHost, WritesTheSvgFileAndNothingElse)

@@ -52,6 +52,7 @@ TEST(HostDiagnostics, EveryDiagnosticEscapesTheControlCharactersTyped)
         int lines;
     };
     const std::string hint = "Try 'tarnwick --help' for more information.\n";
+    const std::string regions_listed = "; regions: 1 to 10, or Radio Waves, Microwaves, Infrared (IR), Visible Light, Ultraviolet (UV), Extreme Ultraviolet (EUV), X-Rays, Gamma Rays, Cosmic Rays, TeraHertz (THz) Radiation";
     // Windows takes no control character in a file name at all.
 #if defined(_WIN32)
     const std::string no_directory = "Invalid argument";
@@ -67,24 +68,24 @@ TEST(HostDiagnostics, EveryDiagnosticEscapesTheControlCharactersTyped)
          "tarnwick: cannot write 'nodir/\\x1b[2J\\n.svg': " + no_directory + "\n",
          "nodir/\\x1b[2J\\n.svg",
          1},
-        {{"tarnwick", "--details", "zz\x1b[2Jzz", "--json"}, "tarnwick: no region matches 'zz\\x1b[2Jzz'\n",
+        {{"tarnwick", "--details", "zz\x1b[2Jzz", "--json"}, "tarnwick: no region matches 'zz\\x1b[2Jzz'" + regions_listed + "\n",
          "zz\\x1b[2Jzz", 1},
         {{"tarnwick", "--bogus\x1b[2J\x7f"}, "tarnwick: unknown option '--bogus\\x1b[2J\\x7f'\n" + hint,
          "--bogus\\x1b[2J\\x7f", 2},
         {{"tar\x1bwick", "--bogus"},
          "tar\\x1bwick: unknown option '--bogus'\nTry 'tar\\x1bwick --help' for more information.\n", "tar\\x1bwick",
          2},
-        {{"tarnwick", "--value", "500nm\n"}, "", "500nm\\n", 1},
-        {{"tarnwick", "--value", "500\x1b[2Jnm"}, "", "500\\x1b[2Jnm", 1},
-        {{"tarnwick", "--chart", "--mark", "5\ar\tHz"}, "", "5\\x07r\\tHz", 1},
+        {{"tarnwick", "--value", "500nm\n"}, "", "500nm\\n", 2},
+        {{"tarnwick", "--value", "500\x1b[2Jnm"}, "", "500\\x1b[2Jnm", 2},
+        {{"tarnwick", "--chart", "--mark", "5\ar\tHz"}, "", "5\\x07r\\tHz", 2},
         {{"tarnwick", "--details", "1", "extra\r"}, "", "", 2},
         // C1 and bidirectional controls as code points, a typed backslash
         // doubled, a byte of no UTF-8 character in hex.
         {{"tarnwick", "--details", "a\xC2\x9B" "2J\xE2\x80\xAE" "b\\x00", "--json"},
-         "tarnwick: no region matches 'a\\u009b2J\\u202eb\\\\x00'\n", "a\\u009b2J\\u202eb\\\\x00", 1},
+         "tarnwick: no region matches 'a\\u009b2J\\u202eb\\\\x00'" + regions_listed + "\n", "a\\u009b2J\\u202eb\\\\x00", 1},
         {{"tarnwick", "--bogus\xFF\xC2\x85"}, "tarnwick: unknown option '--bogus\\xff\\u0085'\n" + hint,
          "--bogus\\xff\\u0085", 2},
-        {{"tarnwick", "--value", "5 \xE2\x81\xA6nm"}, "", "'5 \\u2066nm': unknown unit '\\u2066nm'", 1},
+        {{"tarnwick", "--value", "5 \xE2\x81\xA6nm"}, "", "'5 \\u2066nm': unknown unit '\\u2066nm'", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -112,20 +113,23 @@ TEST(HostDiagnostics, ALongTextIsQuotedByItsStart)
     const std::string x_200 = std::string(200, 'x') + "...";
     const std::string units = std::string(accepted_units_text());
     const std::string hint = "Try 'tarnwick --help' for more information.\n";
+    const std::string regions_listed = "; regions: 1 to 10, or Radio Waves, Microwaves, Infrared (IR), Visible Light, "
+                                       "Ultraviolet (UV), Extreme Ultraviolet (EUV), X-Rays, Gamma Rays, Cosmic Rays, "
+                                       "TeraHertz (THz) Radiation";
     struct Case {
         std::vector<std::string> arguments;
         std::string err;
     };
     const Case cases[] = {
-        {{"tarnwick", "--value", x_1000}, "tarnwick: '" + x_200 + "': no number at the start; " + units + "\n"},
+        {{"tarnwick", "--value", x_1000}, "tarnwick: '" + x_200 + "': no number at the start; " + units + "\n" + hint},
         {{"tarnwick", "--value", "5", x_1000},
          "tarnwick: '5 " + std::string(198, 'x') + "...': unknown unit '" + x_200 + "' (units are case-sensitive); " +
-             units + "\n"},
+             units + "\n" + hint},
         {{"tarnwick", "--value", "5 nm " + x_1000},
          "tarnwick: '5 nm " + std::string(195, 'x') + "...': unexpected '" + x_200 + "' after the unit; " + units +
-             "\n"},
-        {{"tarnwick", "--chart", "--mark", x_1000}, "tarnwick: '" + x_200 + "': no number at the start; " + units + "\n"},
-        {{"tarnwick", "--details", e_acute_300, "--json"}, "tarnwick: no region matches '" + e_acute_100 + "...'\n"},
+             "\n" + hint},
+        {{"tarnwick", "--chart", "--mark", x_1000}, "tarnwick: '" + x_200 + "': no number at the start; " + units + "\n" + hint},
+        {{"tarnwick", "--details", e_acute_300, "--json"}, "tarnwick: no region matches '" + e_acute_100 + "...'" + regions_listed + "\n"},
         {{"tarnwick", "--" + x_1000}, "tarnwick: unknown option '--" + std::string(198, 'x') + "...'\n" + hint},
         {{"tarnwick", "--value", "5nm", "--to", x_1000},
          "tarnwick: unknown unit '" + x_200 + "' for '--to'; " + units + "\n" + hint},

@@ -215,7 +215,7 @@ TEST(HostManners, NothingWrittenIsNoWriteError)
         EXPECT_EQ(bad_value.err.find("write error"), std::string::npos);
         const ChildRun no_region = run_child({"tarnwick", "--details", "xray", "--json"}, output, dir);
         EXPECT_EQ(no_region.status, host::exit_failure);
-        EXPECT_EQ(no_region.err, "tarnwick: no region matches 'xray'\n");
+        EXPECT_EQ(no_region.err, "tarnwick: no region matches 'xray'; did you mean 'X-Rays'?\n");
     }
 }
 

@@ -44,7 +44,11 @@ TEST(HostScreens, DetailsTakeARegionNumberOrAName)
         std::string value;
         int status;
         std::string out;
+        std::string err = {};
     };
+    const std::string regions_listed = "; regions: 1 to 10, or Radio Waves, Microwaves, Infrared (IR), Visible Light, "
+                                       "Ultraviolet (UV), Extreme Ultraviolet (EUV), X-Rays, Gamma Rays, Cosmic Rays, "
+                                       "TeraHertz (THz) Radiation\n";
     const DetailsCase cases[] = {
         {"4", host::exit_success, golden("details_3.txt")},
         {"Visible Light", host::exit_success, golden("details_3.txt")},
@@ -52,17 +56,18 @@ TEST(HostScreens, DetailsTakeARegionNumberOrAName)
         {"1", host::exit_success, testing::lines_of(all, 1, 32)},
         {"10", host::exit_success, testing::lines_of(all, 298, 32)},
         {"thz", host::exit_success, testing::lines_of(all, 298, 32)},
-        {"0", host::exit_failure, invalid_index},
-        {"11", host::exit_failure, invalid_index},
-        {"-5", host::exit_failure, invalid_index},
-        {"99999999999999999999", host::exit_failure, invalid_index},
-        {"terahertz radiation", host::exit_failure, invalid_index},
+        {"0", host::exit_failure, invalid_index, "tarnwick: no region matches '0'" + regions_listed},
+        {"11", host::exit_failure, invalid_index, "tarnwick: no region matches '11'" + regions_listed},
+        {"-5", host::exit_failure, invalid_index, "tarnwick: no region matches '-5'" + regions_listed},
+        {"99999999999999999999", host::exit_failure, invalid_index, "tarnwick: no region matches '99999999999999999999'" + regions_listed},
+        {"terahertz radiation", host::exit_failure, invalid_index,
+         "tarnwick: no region matches 'terahertz radiation'; did you mean 'TeraHertz (THz) Radiation'?\n"},
     };
     for (const DetailsCase& c : cases) {
         const HostRun run = run_host({"tarnwick", "--details", c.value});
         EXPECT_EQ(run.status, c.status) << c.value;
         EXPECT_EQ(run.out, c.out) << c.value;
-        EXPECT_EQ(run.err, "") << c.value;
+        EXPECT_EQ(run.err, c.err) << c.value;
     }
 }
 

@@ -99,7 +99,7 @@ TEST_F(HostInDirectory, ExitStatusOneWhenNoReportWasWritten)
         std::string err_start;
     };
     const Case cases[] = {
-        {{"tarnwick", "xray"}, invalid_region_index, ""},
+        {{"tarnwick", "xray"}, invalid_region_index, "tarnwick: no region matches 'xray'; did you mean 'X-Rays'?\n"},
         {{"tarnwick", "x-rays", "missing/x (1).txt"}, could_not_create("missing/x__1_.txt"),
          "tarnwick: cannot write 'missing/x__1_.txt': "},
         {{"tarnwick", "x-rays", ""}, could_not_create(""), "tarnwick: cannot write '': "},

@@ -100,7 +100,8 @@ TEST(ValueOption, ExitStatusAndTheFormsOfTheCommandLine)
     }
     // A value that cannot be read: one line, naming the fault and the units.
     const HostRun bad = run_host({"tarnwick", "--value", "500"});
-    EXPECT_EQ(bad.err, "tarnwick: '500': no unit; " + std::string(accepted_units_text()) + "\n");
+    EXPECT_EQ(bad.err, "tarnwick: '500': no unit; " + std::string(accepted_units_text()) +
+                           "\nTry 'tarnwick --help' for more information.\n");
 }
 
 #if !defined(_WIN32)

@@ -2,6 +2,7 @@
 answers that the module must give alike, and the golden files."""
 
 import os
+import re
 import pathlib
 import subprocess
 
@@ -59,8 +60,15 @@ def host():
 def host_error(completed):
     """The message of the host's one error line, without the program name."""
     text = completed.stderr.decode("utf-8")
+    # A usage error ends with the hint to --help, which is no part of the message.
+    text = text.removesuffix("Try 'tarnwick --help' for more information.\n")
     assert text.startswith("tarnwick: ") and text.endswith("\n") and text.count("\n") == 1, text
-    return text[len("tarnwick: "):-1]
+    message = text[len("tarnwick: "):-1]
+    # The host follows a region not found with the names nearest to it, or
+    # the list of regions.
+    if message.startswith("no region matches "):
+        message = re.sub(r"; (did you mean .*\?|regions: 1 to 10, or .*)$", "", message)
+    return message
 
 
 def needs(module):

@@ -209,7 +209,7 @@ constexpr void for_each_step_from_frequency(BaseUnit to, Constants constants, St
 // and the scaling to `to`. False, with no step, for a unit beyond the
 // prefixes.
 template <typename StepSink>
-bool for_each_conversion_step(const Unit& from, const Unit& to, Constants constants, StepSink&& sink)
+constexpr bool for_each_conversion_step(const Unit& from, const Unit& to, Constants constants, StepSink&& sink)
 {
     const auto valid = [](int exponent) { return exponent >= -widest_unit_exponent && exponent <= widest_unit_exponent; };
     if (!valid(from.exponent) || !valid(to.exponent)) {

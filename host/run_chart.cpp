@@ -35,7 +35,9 @@ int run_chart(const std::string& program_name, const std::optional<std::string>&
     const char* const no_color = std::getenv("NO_COLOR");
     const bool colour = chart_in_colour(true, no_color) && chart_in_colour(standard_output_takes_colours(), no_color);
     const int columns = chart_width(std::getenv("COLUMNS"), terminal_size().columns);
-    std::fputs(render_chart_text(result.chart, columns, colour).c_str(), stdout);
+    const ChartColours colours =
+        colour ? terminal_chart_colours(std::getenv("TERM"), std::getenv("COLORTERM")) : ChartColours::none;
+    std::fputs(render_chart_text(result.chart, columns, colours).c_str(), stdout);
     return exit_success;
 }
 

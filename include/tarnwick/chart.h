@@ -94,15 +94,28 @@ Chart build_chart(const std::optional<ChartMark>& mark);
 // reciprocal wavelength, and is marked on the wavelength axis.
 const ChartAxis& axis_of(const Chart& chart, Quantity quantity);
 
+// The colours of the terminal text: none; the sixteen of every ANSI
+// terminal, in their bright forms, which read on dark and light backgrounds
+// alike; or the 256-colour palette, close to the SVG's own colours.
+enum class ChartColours { none, sixteen, palette_256 };
+
+// The colours that a terminal shows, from its TERM and COLORTERM settings
+// (null: unset): the 256-colour palette for a TERM that names it
+// ("xterm-256color") or a COLORTERM of "truecolor" or "24bit", else the
+// sixteen. Whether to colour at all (NO_COLOR, a terminal or not) is the
+// caller's choice.
+ChartColours terminal_chart_colours(const char* term, const char* colorterm);
+
 // Terminal text, every line at most `columns` wide (see chart_width); ASCII
-// only, with ANSI colours when `colour` is set.
+// only, with ANSI colours unless `colours` is none (`colour`: the sixteen).
+std::string render_chart_text(const Chart& chart, int columns, ChartColours colours);
 std::string render_chart_text(const Chart& chart, int columns, bool colour);
 
 // The width to draw at: COLUMNS when it is set to a whole number (null:
 // unset), else the terminal's own width (0: not known), else 80; never below
 // chart_min_columns nor above chart_max_columns.
 inline constexpr int chart_default_columns = 80;
-inline constexpr int chart_min_columns = 60;
+inline constexpr int chart_min_columns = 40;
 inline constexpr int chart_max_columns = 500;
 int chart_width(const char* columns_setting, int terminal_columns = 0);
 

@@ -29,6 +29,11 @@ std::vector<LineMatch> lines_near(double frequency_hz)
 {
     std::vector<LineMatch> near;
     for (const SpectralLine& line : lines) {
+        // Most values are nowhere near a line: two comparisons, with a
+        // margin, before the division that decides.
+        if (!(frequency_hz > line.frequency_hz * 0.99 && frequency_hz < line.frequency_hz * 1.01)) {
+            continue;
+        }
         const double offset = (frequency_hz - line.frequency_hz) / line.frequency_hz;
         if (std::fabs(offset) <= line_tolerance) {
             near.push_back({line, offset});

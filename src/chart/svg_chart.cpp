@@ -6,6 +6,7 @@
 #include <charconv>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "chart/svg_geometry.h"
@@ -13,6 +14,7 @@
 #include "tarnwick/chart.h"
 #include "text/double_chars.h"
 #include "text/json.h"
+#include "text/wrap.h"
 #include "text/xml.h"
 
 namespace tarnwick {
@@ -33,6 +35,9 @@ constexpr double threshold_top = threshold_heading_y - 10;
 constexpr double wavelength_axis_y = 416.0;
 constexpr double energy_axis_y = 470.0;
 constexpr double legend_y = 534.0;
+// A legend too long for one line goes on over more, and the picture grows.
+constexpr double legend_row_height = 20.0;
+constexpr double swatch_label_offset = 18.0;
 constexpr int label_step = 3;  // decades between labelled ticks
 // An estimate of a label's width, enough to keep it clear of the plot's ends.
 constexpr double name_character_width = 7.0;
@@ -105,7 +110,13 @@ std::string fraction(double value)
 
 class SvgChart {
 public:
-    explicit SvgChart(const Chart& chart) : chart_(chart), lanes_height_(lanes_height(chart)) {}
+    explicit SvgChart(const Chart& chart)
+        : chart_(chart), lanes_height_(lanes_height(chart)), legend_(legend_items())
+    {
+        for (const LegendItem& item : legend_) {
+            legend_rows_ = std::max(legend_rows_, item.row + static_cast<int>(item.lines.size()));
+        }
+    }
 
     std::string draw()
     {
@@ -157,7 +168,7 @@ private:
         }
         return height;
     }
-    double height() const { return svg_height + lanes_height_; }
+    double height() const { return svg_height + lanes_height_ + legend_row_height * (legend_rows_ - 1); }
     double wavelength_y() const { return wavelength_axis_y + lanes_height_; }
     double energy_y() const { return energy_axis_y + lanes_height_; }
     double legend_line_y() const { return legend_y + lanes_height_; }
@@ -417,17 +428,30 @@ private:
         }
     }
 
-    void legend()
+    // One swatch of the legend and its label, as lines on rows from `row`.
+    struct LegendItem {
+        const char* colour;
+        std::vector<std::string> lines;
+        double x;
+        int row;
+    };
+
+    // The swatches side by side; the marker's, with the regions that hold
+    // it, on a row of its own where the first has no room for it, its label
+    // broken at blanks where one row has no room.
+    std::vector<LegendItem> legend_items() const
     {
+        std::vector<LegendItem> items;
         double x = plot_left;
-        const auto swatch = [&](const char* colour, const std::string& label, double width) {
-            rect(nullptr, x, legend_line_y() - 10, 12, 12, colour);
-            text(x + 18, legend_line_y(), label, "start", "");
-            x += width;
+        int row = 0;
+        const auto add = [&](const char* colour, const std::string& label, double advance) {
+            items.push_back({colour, {label}, x, row});
+            x += advance;
         };
-        swatch(svg_colour_non_ionizing, "non-ionizing", 120);
-        swatch(svg_colour_ionizing, "ionizing", 100);
-        swatch(svg_colour_threshold, "ionizing threshold, 3 eV (" + significant_text(chart_.threshold_hz, 4) + " Hz)", 280);
+        add(svg_colour_non_ionizing, "non-ionizing", 120);
+        add(svg_colour_ionizing, "ionizing", 100);
+        add(svg_colour_threshold, "ionizing threshold, 3 eV (" + significant_text(chart_.threshold_hz, 4) + " Hz)",
+            280);
         if (chart_.marker) {
             const ChartMark& mark = chart_.marker->mark;
             std::string label = mark.label + " (" + significant_text(mark.frequency_hz, 4) + " Hz): ";
@@ -438,14 +462,34 @@ private:
                     label += (i == 0 ? "" : ", ") + std::string(em_regions[mark.regions[i]].name);
                 }
             }
-            swatch(svg_colour_marker, label, 0);
+            if (x + swatch_label_offset + width_of(label) > plot_right) {
+                x = plot_left;
+                ++row;
+            }
+            const int characters = static_cast<int>((plot_right - x - swatch_label_offset) / name_character_width);
+            items.push_back({svg_colour_marker, wrapped(label, characters), x, row});
         }
-        text(plot_left, legend_line_y() + 20,
+        return items;
+    }
+
+    void legend()
+    {
+        for (const LegendItem& item : legend_) {
+            const double top = legend_line_y() + legend_row_height * item.row;
+            rect(nullptr, item.x, top - 10, 12, 12, item.colour);
+            for (std::size_t i = 0; i < item.lines.size(); ++i) {
+                text(item.x + swatch_label_offset, top + legend_row_height * static_cast<double>(i), item.lines[i],
+                     "start", "");
+            }
+        }
+        text(plot_left, legend_line_y() + legend_row_height * legend_rows_,
              "Hz: frequency; m: wavelength, c/f; eV: photon energy, hf/e (the guide's constants)", "start", "");
     }
 
     const Chart& chart_;
     double lanes_height_;
+    std::vector<LegendItem> legend_;
+    int legend_rows_ = 1;
     std::string out_;
 };
 

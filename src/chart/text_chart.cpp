@@ -10,6 +10,7 @@
 #include "catalogue/catalogue.h"
 #include "tarnwick/chart.h"
 #include "text/double_chars.h"
+#include "text/wrap.h"
 
 namespace tarnwick {
 
@@ -27,24 +28,30 @@ constexpr char threshold_char = ':';
 constexpr char marker_char = '|';
 constexpr std::string_view left_of_threshold = "non-ionizing <- ";
 constexpr std::string_view right_of_threshold = " -> ionizing";
+constexpr std::string_view left_arrow = "<- ";
+constexpr std::string_view right_arrow = " ->";
 
 enum class Style { plain, non_ionizing, ionizing, highlighted, threshold, marker };
 
-const char* escape_of(Style style)
+// Bright blue, bright red and bright magenta, or from the 256-colour
+// palette #0087ff, #d75f00 and #d75f87: each reads on a black and on a
+// white background. Highlight and threshold are reverse video and bold.
+const char* escape_of(Style style, ChartColours colours)
 {
+    const bool palette = colours == ChartColours::palette_256;
     switch (style) {
     case Style::plain:
         break;
     case Style::non_ionizing:
-        return "\x1b[34m";
+        return palette ? "\x1b[38;5;33m" : "\x1b[94m";
     case Style::ionizing:
-        return "\x1b[33m";
+        return palette ? "\x1b[38;5;166m" : "\x1b[91m";
     case Style::highlighted:
         return "\x1b[1;7m";
     case Style::threshold:
         return "\x1b[1m";
     case Style::marker:
-        return "\x1b[35m";
+        return palette ? "\x1b[38;5;169m" : "\x1b[95m";
     }
     return "";
 }
@@ -68,10 +75,10 @@ public:
         }
     }
 
-    std::string render(bool colour) const
+    std::string render(ChartColours colours) const
     {
         const std::size_t end = text_.find_last_not_of(' ') + 1;  // npos + 1 is 0
-        if (!colour) {
+        if (colours == ChartColours::none) {
             return text_.substr(0, end) + "\n";
         }
         std::string out;
@@ -81,7 +88,7 @@ public:
                 if (current != Style::plain) {
                     out += "\x1b[0m";
                 }
-                out += escape_of(styles_[i]);
+                out += escape_of(styles_[i], colours);
                 current = styles_[i];
             }
             out += text_[i];
@@ -104,40 +111,6 @@ std::string general_4(double value)
     return std::string(buffer, result.ptr);
 }
 
-// Words joined into lines of at most `width` characters.
-std::vector<std::string> wrapped(std::string_view text, int width)
-{
-    std::vector<std::string> lines;
-    std::string line;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t blank = std::min(text.find(' ', at), text.size());
-        std::string_view word = text.substr(at, blank - at);
-        at = blank + 1;
-        // A word wider than a line is cut where the line ends.
-        while (static_cast<int>(word.size()) > width) {
-            if (!line.empty()) {
-                lines.push_back(line);
-                line.clear();
-            }
-            lines.emplace_back(word.substr(0, static_cast<std::size_t>(width)));
-            word.remove_prefix(static_cast<std::size_t>(width));
-        }
-        if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
-            lines.push_back(line);
-            line.clear();
-        }
-        if (!line.empty()) {
-            line += ' ';
-        }
-        line.append(word);
-    }
-    if (!line.empty() || lines.empty()) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 class TextChart {
 public:
     TextChart(const Chart& chart, int columns) : chart_(chart), plot_(columns - gutter_width)
@@ -155,7 +128,9 @@ public:
     std::vector<Line> draw() const
     {
         std::vector<Line> lines;
-        lines.push_back(text_line("Electromagnetic spectrum, logarithmic scale"));
+        for (const std::string& title : wrapped("Electromagnetic spectrum, logarithmic scale", width())) {
+            lines.push_back(text_line(title));
+        }
         lines.push_back(text_line(""));
         const auto marked_on = [&](Quantity quantity) {
             return chart_.marker && &axis_of(chart_, chart_.marker->mark.quantity) == &axis_of(chart_, quantity);
@@ -237,9 +212,15 @@ private:
     {
         Line line(width());
         const int column = gutter_width + column_of(chart_.threshold_position);
-        line.put(column - static_cast<int>(left_of_threshold.size()), left_of_threshold);
+        // Where a side has no room for its words, its arrow alone.
+        const std::string_view left =
+            column >= static_cast<int>(left_of_threshold.size()) ? left_of_threshold : left_arrow;
+        const std::string_view right = column + 1 + static_cast<int>(right_of_threshold.size()) <= width()
+                                           ? right_of_threshold
+                                           : right_arrow;
+        line.put(column - static_cast<int>(left.size()), left);
         line.put(column, std::string_view(&threshold_char, 1), Style::threshold);
-        line.put(column + 1, right_of_threshold);
+        line.put(column + 1, right);
         return line;
     }
 
@@ -266,18 +247,37 @@ private:
         line.put(gutter_width + first, std::string(static_cast<std::size_t>(last - first + 1),
                                                    band.ionizing ? ionizing_fill : non_ionizing_fill),
                  bar_style);
-        // The name goes right of the bar, else left of it, else over it.
-        const std::string_view name = band.name;
-        const int length = static_cast<int>(name.size());
-        int start = last + 2;
-        if (start + length > plot_) {
-            start = first - 1 - length;
-            if (start < 0) {
-                start = std::max(0, std::min(first, plot_ - length));
+        // The name goes right of the bar, else left of it; where neither has
+        // room, its abbreviation ("EUV" for Extreme Ultraviolet (EUV)) does;
+        // else the name goes over the bar.
+        for (const std::string_view name : {band.name, abbreviation_of(band.name)}) {
+            const int length = static_cast<int>(name.size());
+            if (length == 0) {
+                continue;
+            }
+            if (last + 2 + length <= plot_) {
+                line.put(gutter_width + last + 2, name);
+                return line;
+            }
+            if (first - 1 - length >= 0) {
+                line.put(gutter_width + first - 1 - length, name);
+                return line;
             }
         }
-        line.put(gutter_width + start, name);
+        const int length = static_cast<int>(band.name.size());
+        line.put(gutter_width + std::max(0, std::min(first, plot_ - length)), band.name);
         return line;
+    }
+
+    // The short form in a name's parentheses, or nothing.
+    static std::string_view abbreviation_of(std::string_view name)
+    {
+        const std::size_t open = name.find('(');
+        const std::size_t close = name.find(')', open);
+        if (open == std::string_view::npos || close == std::string_view::npos) {
+            return {};
+        }
+        return name.substr(open + 1, close - open - 1);
     }
 
     // One row of a band system's lane: each band from "|" at its start, in
@@ -369,13 +369,28 @@ private:
 
 }  // namespace
 
-std::string render_chart_text(const Chart& chart, int columns, bool colour)
+std::string render_chart_text(const Chart& chart, int columns, ChartColours colours)
 {
     std::string out;
     for (const Line& line : TextChart(chart, std::max(columns, chart_min_columns)).draw()) {
-        out += line.render(colour);
+        out += line.render(colours);
     }
     return out;
+}
+
+std::string render_chart_text(const Chart& chart, int columns, bool colour)
+{
+    return render_chart_text(chart, columns, colour ? ChartColours::sixteen : ChartColours::none);
+}
+
+ChartColours terminal_chart_colours(const char* term, const char* colorterm)
+{
+    const std::string_view colour_term = colorterm != nullptr ? colorterm : "";
+    if (colour_term == "truecolor" || colour_term == "24bit") {
+        return ChartColours::palette_256;
+    }
+    const std::string_view terminal = term != nullptr ? term : "";
+    return terminal.find("256color") != std::string_view::npos ? ChartColours::palette_256 : ChartColours::sixteen;
 }
 
 }  // namespace tarnwick

@@ -172,7 +172,7 @@ TEST(ChartModel, TheTerminalWidthComesFromColumnsWithinBounds)
         int width;
     };
     const WidthCase cases[] = {
-        {nullptr, 80}, {"", 80},    {"120", 120}, {"60", 60},   {"59", 60},  {"1", 60},
+        {nullptr, 80}, {"", 80},    {"120", 120}, {"60", 60},   {"40", 40},  {"39", 40}, {"1", 40},
         {"0", 80},     {"-100", 80}, {"+100", 80}, {"100x", 80}, {"abc", 80}, {" 100", 80},
         {"500", 500},  {"501", 500}, {"99999999999999999999", 500},
     };
@@ -191,13 +191,37 @@ TEST(ChartModel, WithoutColumnsTheTerminalsWidthCounts)
         int width;
     };
     const TerminalCase cases[] = {
-        {nullptr, 0, 80},   {nullptr, 120, 120}, {nullptr, 200, 200}, {nullptr, 40, 60},
+        {nullptr, 0, 80},   {nullptr, 120, 120}, {nullptr, 200, 200}, {nullptr, 40, 40}, {nullptr, 30, 40},
         {nullptr, 900, 500}, {"", 132, 132},     {"abc", 132, 132},   {"100", 132, 100},
         {"60", 200, 60},     {"0", 90, 90},
     };
     for (const TerminalCase& c : cases) {
         EXPECT_EQ(chart_width(c.setting, c.terminal_columns), c.width)
             << (c.setting ? c.setting : "(unset)") << " on a terminal of " << c.terminal_columns;
+    }
+}
+
+// The palette where the terminal says it has one, else the sixteen colours.
+TEST(ChartModel, TheTerminalsSettingsChooseItsColours)
+{
+    struct ColourCase {
+        const char* term;
+        const char* colorterm;
+        ChartColours colours;
+    };
+    const ColourCase cases[] = {
+        {nullptr, nullptr, ChartColours::sixteen},
+        {"xterm", nullptr, ChartColours::sixteen},
+        {"linux", "", ChartColours::sixteen},
+        {"xterm-256color", nullptr, ChartColours::palette_256},
+        {"screen-256color", "", ChartColours::palette_256},
+        {"xterm", "truecolor", ChartColours::palette_256},
+        {nullptr, "24bit", ChartColours::palette_256},
+        {"dumb", "yes", ChartColours::sixteen},
+    };
+    for (const ColourCase& c : cases) {
+        EXPECT_EQ(terminal_chart_colours(c.term, c.colorterm), c.colours)
+            << (c.term ? c.term : "(unset)") << " " << (c.colorterm ? c.colorterm : "(unset)");
     }
 }
 

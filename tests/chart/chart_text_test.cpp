@@ -62,7 +62,8 @@ TEST(ChartText, WholePicturesAt80And120Columns)
 }
 
 // Every width from the narrowest readable one: lines fit, ASCII only, every
-// name whole on its own lane, every axis labelled.
+// name whole on its own lane (or, where a lane has no room for it, the
+// abbreviation in its parentheses), every axis labelled.
 TEST(ChartText, EveryWidthFitsAndKeepsEveryNameWhole)
 {
     for (int columns = chart_min_columns; columns <= 200; ++columns) {
@@ -81,9 +82,18 @@ TEST(ChartText, EveryWidthFitsAndKeepsEveryNameWhole)
             if (number.size() < 2) {
                 number.insert(number.begin(), ' ');
             }
+            const std::string_view name = em_regions[index].name;
+            const std::size_t open = name.find('(');
+            const std::string abbreviation =
+                open == std::string_view::npos ? std::string(name)
+                                               : " " + std::string(name.substr(open + 1, name.find(')') - open - 1));
             int lanes = 0;
             for (const std::string& line : lines) {
-                if (line.compare(0, 2, number) == 0 && line.find(em_regions[index].name) != std::string::npos) {
+                if (line.compare(0, 2, number) == 0 &&
+                    (line.find(name) != std::string::npos ||
+                     (line.size() >= abbreviation.size() &&
+                      line.compare(line.size() - abbreviation.size(), abbreviation.size(), abbreviation) == 0) ||
+                     line.find(abbreviation + " ") != std::string::npos)) {
                     ++lanes;
                 }
             }
@@ -234,8 +244,8 @@ TEST(ChartText, RegionsThatHoldTheMarkAreFlaggedAndListed)
     // At the narrowest width the list wraps instead of overflowing.
     const std::vector<std::string> narrow =
         lines_of(render_chart_text(build_chart(mark), chart_min_columns, false));
-    EXPECT_EQ(narrow[narrow.size() - 2], "| 1e-10 m = 3e+18 Hz; * hold it: Extreme Ultraviolet (EUV),");
-    EXPECT_EQ(narrow.back(), "X-Rays, Cosmic Rays");
+    EXPECT_EQ(narrow[narrow.size() - 2], "| 1e-10 m = 3e+18 Hz; * hold it: Extreme");
+    EXPECT_EQ(narrow.back(), "Ultraviolet (EUV), X-Rays, Cosmic Rays");
 }
 
 TEST(ChartText, ColourOnlyWrapsTheSameCharacters)
@@ -245,10 +255,20 @@ TEST(ChartText, ColourOnlyWrapsTheSameCharacters)
     const std::string coloured = render_chart_text(chart, 80, true);
     EXPECT_EQ(plain.find('\x1b'), std::string::npos);
     EXPECT_EQ(without_escapes(coloured), plain);
-    // Non-ionizing and ionizing bars, the highlighted band, the marker.
-    for (const char* escape : {"\x1b[34m=", "\x1b[33m#", "\x1b[1;7m=", "\x1b[35m|"}) {
+    // Non-ionizing and ionizing bars, the highlighted band, the marker: the
+    // sixteen colours' bright blue, red and magenta (SGR 94, 91, 95), which
+    // a black and a white background both show; or the 256-colour palette's
+    // #0087ff, #d75f00 and #d75f87 (SGR 38;5;33, 166 and 169).
+    for (const char* escape : {"\x1b[94m=", "\x1b[91m#", "\x1b[1;7m=", "\x1b[95m|"}) {
         EXPECT_NE(coloured.find(escape), std::string::npos) << escape + 1;
     }
+    const std::string palette = render_chart_text(chart, 80, ChartColours::palette_256);
+    EXPECT_EQ(without_escapes(palette), plain);
+    for (const char* escape : {"\x1b[38;5;33m=", "\x1b[38;5;166m#", "\x1b[1;7m=", "\x1b[38;5;169m|"}) {
+        EXPECT_NE(palette.find(escape), std::string::npos) << escape + 1;
+    }
+    EXPECT_EQ(render_chart_text(chart, 80, ChartColours::none), plain);
+    EXPECT_EQ(render_chart_text(chart, 80, ChartColours::sixteen), coloured);
     // Every line that starts a colour ends it.
     for (const std::string& line : lines_of(coloured)) {
         const std::size_t last_escape = line.rfind('\x1b');

@@ -180,6 +180,13 @@ done
 compare "chart marked off the scale" "" --chart --mark "1e45 Hz"
 compare "chart with a bad mark" "" --chart --mark 500
 compare_binary "chart as SVG" "" --chart --mark=500nm --svg spectrum.svg
+# Every standard's band, the colours of visible light and the chart's lanes.
+compare "value with its colour and lines" "" --value 589nm
+compare "values with their colours" $'360nm\n435.8nm\n546.1nm\n656.28nm\n700nm\n830nm\n' --value - --json
+compare_binary "band systems as CSV" "" --bands
+compare "a band table as JSON" "" --bands iso21348 --json
+compare "chart with lanes" "" --chart --bands itu,iso21348
+compare_binary "chart with lanes as SVG" "" --chart --bands ieee,cie,iso21348,fibre --mark 1550nm --svg lanes.svg
 compare "chart to a missing directory" "" --chart --svg no/such/dir.svg
 
 # The interactive guide through every choice, then to the end of its input.

@@ -8,6 +8,9 @@
 
 #include "bench_support.h"
 #include "tarnwick/value.h"
+#ifdef TARNWICK_HAS_CONVERSION
+#include "tarnwick/conversion.h"
+#endif
 
 namespace {
 

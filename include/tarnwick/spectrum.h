@@ -8,6 +8,7 @@
 #define TARNWICK_SPECTRUM_H
 
 #include "tarnwick/bands.h"
+#include "tarnwick/conversion.h"
 #include "tarnwick/chart.h"
 #include "tarnwick/console.h"
 #include "tarnwick/data.h"

@@ -157,7 +157,7 @@ static_assert(routes_start_before(reference_routes) && routes_start_before(exact
 
 // Inline and over constant tables, so that a caller that names its unit
 // and constants gets the arithmetic alone, without a loop or a load.
-inline const BaseUnitRoutes& routes_of(BaseUnit unit, Constants constants)
+constexpr const BaseUnitRoutes& routes_of(BaseUnit unit, Constants constants)
 {
     const BaseUnitRoutes* const table =
         constants == Constants::exact ? physics_detail::exact_routes : physics_detail::reference_routes;
@@ -166,7 +166,7 @@ inline const BaseUnitRoutes& routes_of(BaseUnit unit, Constants constants)
 
 // Every operation from a value in `from` to the frequency, in order.
 template <typename StepSink>
-void for_each_step_to_frequency(BaseUnit from, Constants constants, StepSink&& sink)
+constexpr void for_each_step_to_frequency(BaseUnit from, Constants constants, StepSink&& sink)
 {
     while (from != BaseUnit::hertz) {
         const RouteLink& link = routes_of(from, constants).toward_frequency;
@@ -179,7 +179,7 @@ void for_each_step_to_frequency(BaseUnit from, Constants constants, StepSink&& s
 
 // Every operation from the frequency to a value in `to`, in order.
 template <typename StepSink>
-void for_each_step_from_frequency(BaseUnit to, Constants constants, StepSink&& sink)
+constexpr void for_each_step_from_frequency(BaseUnit to, Constants constants, StepSink&& sink)
 {
     if (to == BaseUnit::hertz) {
         return;
@@ -197,7 +197,7 @@ void for_each_step_from_frequency(BaseUnit to, Constants constants, StepSink&& s
 // and the scaling to `to`. False, with no step, for a unit beyond the
 // prefixes.
 template <typename StepSink>
-bool for_each_conversion_step(const Unit& from, const Unit& to, Constants constants, StepSink&& sink)
+constexpr bool for_each_conversion_step(const Unit& from, const Unit& to, Constants constants, StepSink&& sink)
 {
     const auto valid = [](int exponent) { return exponent >= -widest_unit_exponent && exponent <= widest_unit_exponent; };
     if (!valid(from.exponent) || !valid(to.exponent)) {

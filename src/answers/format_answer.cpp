@@ -8,6 +8,7 @@
 #include "tarnwick/value.h"
 #include "text/json.h"
 #include "text/double_chars.h"
+#include "text/si_prefix.h"
 
 namespace tarnwick {
 
@@ -43,26 +44,6 @@ std::string with_point(const std::string& digits, int whole)
     return digits.substr(0, static_cast<std::size_t>(whole)) + "." + digits.substr(static_cast<std::size_t>(whole));
 }
 
-std::string prefix_symbol(int exponent)
-{
-    switch (exponent) {
-    case -15: return "f";
-    case -12: return "p";
-    case -9: return "n";
-    case -6: return "u";
-    case -3: return "m";
-    case 3: return "k";
-    case 6: return "M";
-    case 9: return "G";
-    case 12: return "T";
-    case 15: return "P";
-    case 18: return "E";
-    case 21: return "Z";
-    case 24: return "Y";
-    default: return "";
-    }
-}
-
 // Four significant digits under the SI prefix that puts them between 1 and
 // 999 ("500.0 nm", "2.481 eV"); in scientific form beyond f and Y.
 std::string with_prefix(double value, const char* unit)
@@ -72,10 +53,11 @@ std::string with_prefix(double value, const char* unit)
         return s.text + " " + unit;
     }
     const int group = (s.exponent >= 0 ? s.exponent : s.exponent - 2) / 3 * 3;
-    if (group < -15 || group > 24) {
+    const char* prefix = si_prefix(group);
+    if (prefix == nullptr) {
         return s.text + " " + unit;
     }
-    return with_point(s.digits, s.exponent - group + 1) + " " + prefix_symbol(group) + unit;
+    return with_point(s.digits, s.exponent - group + 1) + " " + prefix + unit;
 }
 
 std::string scientific(double value, const char* unit) { return four_digits(value).text + " " + unit; }

@@ -7,6 +7,7 @@
 
 #include "tarnwick/bands.h"
 #include "text/json.h"
+#include "text/si_prefix.h"
 
 namespace tarnwick {
 
@@ -49,23 +50,12 @@ Digits digits_of(double value)
     return {digits, written_exponent + integer_digits - 1};
 }
 
+// The band tables' units go no higher than E.
+constexpr int largest_band_prefix_exponent = 18;
+
 const char* prefix_of(int group)
 {
-    switch (group) {
-    case -15: return "f";
-    case -12: return "p";
-    case -9: return "n";
-    case -6: return "u";
-    case -3: return "m";
-    case 0: return "";
-    case 3: return "k";
-    case 6: return "M";
-    case 9: return "G";
-    case 12: return "T";
-    case 15: return "P";
-    case 18: return "E";
-    default: return nullptr;
-    }
+    return group > largest_band_prefix_exponent ? nullptr : si_prefix(group);
 }
 
 struct Figure {
@@ -109,7 +99,7 @@ std::string band_bounds_text(const Band& band)
     const std::string_view base_symbol = frequency ? "Hz" : "m";
     const std::string_view prefix = band.unit.substr(0, band.unit.size() - base_symbol.size());
     int unit_exponent = 0;
-    for (int group = -15; group <= 18; group += 3) {
+    for (int group = smallest_si_prefix_exponent; group <= largest_band_prefix_exponent; group += 3) {
         if (prefix_of(group) != nullptr && prefix == prefix_of(group)) {
             unit_exponent = group;
         }

@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tarnwick/bands.h"
@@ -478,27 +479,36 @@ py::tuple region_names()
 
 constexpr Parameters holds_parameters{"holds", {"x", "unit", "exact", "labels"}, 4, 2, 1};
 
+// The values a function is given and their unit: a Quantity's magnitude and
+// unit, or plain values with the unit argument.
+struct ValuesInUnit {
+    py::object values;
+    tarnwick::Unit unit;
+};
+
+ValuesInUnit values_in_unit(py::handle x, PyObject* unit_slot, const char* function)
+{
+    const QuantityKind kind = quantity_kind(x.ptr());
+    if (kind != QuantityKind::none) {
+        QuantityParts q = read_quantity(x, kind);
+        check_agreement(q, unit_slot, "unit");
+        return {std::move(q.magnitude), q.unit};
+    }
+    if (!given(unit_slot)) {
+        throw py::type_error(std::string(function) +
+                             "() missing required argument 'unit' (only a Quantity carries its unit)");
+    }
+    return {py::reinterpret_borrow<py::object>(x), unit_or_raise(text_of(unit_slot, "unit"))};
+}
+
 py::object holds(PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames)
 {
     const Slots a = read_arguments(holds_parameters, args, nargs, kwnames);
     const bool exact = flag_of(a[2], "exact");
     const bool labels = flag_of(a[3], "labels");
-    py::handle x = a[0];
-    py::object magnitude;
-    tarnwick::Unit unit{};
-    const QuantityKind kind = quantity_kind(x.ptr());
-    if (kind != QuantityKind::none) {
-        const QuantityParts q = read_quantity(x, kind);
-        check_agreement(q, a[1], "unit");
-        magnitude = q.magnitude;
-        x = magnitude;
-        unit = q.unit;
-    } else if (!given(a[1])) {
-        throw py::type_error("holds() missing required argument 'unit' (only a Quantity carries its unit)");
-    } else {
-        unit = unit_or_raise(text_of(a[1], "unit"));
-    }
-    const Values values = values_of(x);
+    const ValuesInUnit given_values = values_in_unit(a[0], a[1], "holds");
+    const tarnwick::Unit unit = given_values.unit;
+    const Values values = values_of(given_values.values);
     std::vector<py::ssize_t> shape = shape_of(values.array);
     shape.push_back(tarnwick::NUM_REGIONS);
     py::array_t<bool> out(shape);
@@ -627,22 +637,9 @@ py::object table(PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames)
 {
     const Slots a = read_arguments(table_parameters, args, nargs, kwnames);
     const bool exact = flag_of(a[2], "exact");
-    py::handle x = a[0];
-    py::object magnitude;
-    tarnwick::Unit unit{};
-    const QuantityKind kind = quantity_kind(x.ptr());
-    if (kind != QuantityKind::none) {
-        const QuantityParts q = read_quantity(x, kind);
-        check_agreement(q, a[1], "unit");
-        magnitude = q.magnitude;
-        x = magnitude;
-        unit = q.unit;
-    } else if (!given(a[1])) {
-        throw py::type_error("table() missing required argument 'unit' (only a Quantity carries its unit)");
-    } else {
-        unit = unit_or_raise(text_of(a[1], "unit"));
-    }
-    const Values values = values_of(x);
+    const ValuesInUnit given_values = values_in_unit(a[0], a[1], "table");
+    const tarnwick::Unit unit = given_values.unit;
+    const Values values = values_of(given_values.values);
     if (values.array.ndim() > 1) {
         throw py::value_error("table() takes a one-dimensional array of values");
     }
@@ -736,22 +733,9 @@ py::object band_index(PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames
     }
     const tarnwick::BandSystem system = band_system_or_raise(text_of(a[2], "system"));
     const bool exact = flag_of(a[3], "exact");
-    py::handle x = a[0];
-    py::object magnitude;
-    tarnwick::Unit unit{};
-    const QuantityKind kind = quantity_kind(x.ptr());
-    if (kind != QuantityKind::none) {
-        const QuantityParts q = read_quantity(x, kind);
-        check_agreement(q, a[1], "unit");
-        magnitude = q.magnitude;
-        x = magnitude;
-        unit = q.unit;
-    } else if (!given(a[1])) {
-        throw py::type_error("band_index() missing required argument 'unit' (only a Quantity carries its unit)");
-    } else {
-        unit = unit_or_raise(text_of(a[1], "unit"));
-    }
-    const Values values = values_of(x);
+    const ValuesInUnit given_values = values_in_unit(a[0], a[1], "band_index");
+    const tarnwick::Unit unit = given_values.unit;
+    const Values values = values_of(given_values.values);
     const auto count = static_cast<std::size_t>(values.array.size());
     py::array_t<int> out(shape_of(values.array));
     const double* in = values.array.data();

@@ -3,6 +3,7 @@
 #include <string>
 #include <system_error>
 
+#include "bands/band_json.h"
 #include "catalogue/catalogue.h"
 #include "tarnwick/bands.h"
 #include "tarnwick/value.h"
@@ -174,20 +175,9 @@ void append_band_json(std::string& out, const ValueAnswer& answer)
         const Band& band = rows[i];
         out += first ? "{" : ", {";
         first = false;
-        append_json_key(out, "system");
-        append_json_string(out, band_system_info(band.system).id);
+        append_band_name_json(out, band);
         out += ", ";
-        append_json_key(out, "name");
-        append_json_string(out, band.name);
-        out += ", ";
-        append_json_key(out, "low");
-        append_json_number(out, band.low);
-        out += ", ";
-        append_json_key(out, "high");
-        append_json_number(out, band.high);
-        out += ", ";
-        append_json_key(out, "unit");
-        append_json_string(out, band.unit);
+        append_band_range_json(out, band);
         if (band.number > 0) {
             out += ", ";
             append_json_key(out, "number");

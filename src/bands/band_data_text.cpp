@@ -4,10 +4,32 @@
 #include <string>
 #include <utility>
 
+#include "bands/band_json.h"
 #include "tarnwick/bands.h"
 #include "text/json.h"
 
 namespace tarnwick {
+
+void append_band_name_json(std::string& out, const Band& band)
+{
+    append_json_key(out, "system");
+    append_json_string(out, band_system_info(band.system).id);
+    out += ", ";
+    append_json_key(out, "name");
+    append_json_string(out, band.name);
+}
+
+void append_band_range_json(std::string& out, const Band& band)
+{
+    append_json_key(out, "low");
+    append_json_number(out, band.low);
+    out += ", ";
+    append_json_key(out, "high");
+    append_json_number(out, band.high);
+    out += ", ";
+    append_json_key(out, "unit");
+    append_json_string(out, band.unit);
+}
 
 namespace {
 
@@ -46,23 +68,12 @@ std::string system_json(const BandSystemInfo& info)
 std::string band_json(const Band& band)
 {
     std::string out = "{";
-    append_json_key(out, "system");
-    append_json_string(out, band_system_info(band.system).id);
-    out += ", ";
-    append_json_key(out, "name");
-    append_json_string(out, band.name);
+    append_band_name_json(out, band);
     out += ", ";
     append_json_key(out, "number");
     out += band.number > 0 ? std::to_string(band.number) : "null";
     out += ", ";
-    append_json_key(out, "low");
-    append_json_number(out, band.low);
-    out += ", ";
-    append_json_key(out, "high");
-    append_json_number(out, band.high);
-    out += ", ";
-    append_json_key(out, "unit");
-    append_json_string(out, band.unit);
+    append_band_range_json(out, band);
     out += ", ";
     append_json_key(out, "low_included");
     out += truth(band.low_included);

@@ -96,17 +96,7 @@ std::string band_title(const EMRegion& region)
 }
 
 // A fraction 0..1 to four places: "0.25", "1".
-std::string fraction(double value)
-{
-    char buffer[64];
-    const auto result = to_chars_precision(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 4);
-    std::string text(buffer, result.ptr);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') {
-        text.pop_back();
-    }
-    return text == "-0" ? "0" : text;
-}
+std::string fraction(double value) { return trimmed_fixed_text(value, 4); }
 
 class SvgChart {
 public:

@@ -30,10 +30,10 @@ std::string xml_escaped(std::string_view text)
     return out;
 }
 
-std::string coordinate_text(double value)
+std::string trimmed_fixed_text(double value, int decimals)
 {
     char buffer[64];
-    const auto result = to_chars_precision(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    const auto result = to_chars_precision(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     std::string text(buffer, result.ptr);
     // "12.50" -> "12.5", "12.00" -> "12"
     text.erase(text.find_last_not_of('0') + 1);
@@ -42,6 +42,8 @@ std::string coordinate_text(double value)
     }
     return text == "-0" ? "0" : text;
 }
+
+std::string coordinate_text(double value) { return trimmed_fixed_text(value, 2); }
 
 std::string significant_text(double value, int digits)
 {

@@ -13,8 +13,11 @@ namespace tarnwick {
 // control characters, which XML 1.0 cannot hold, become '?'.
 std::string xml_escaped(std::string_view text);
 
-// A coordinate or a length: rounded to two decimals, without trailing
-// zeros or a bare point ("12.5", "12", "0" for -0.001).
+// value rounded to this many decimals, without trailing zeros or a bare
+// point ("12.5", "12", "0" for -0.001).
+std::string trimmed_fixed_text(double value, int decimals);
+
+// A coordinate or a length: rounded to two decimals, trimmed.
 std::string coordinate_text(double value);
 
 // The shortest of fixed and scientific notation with this many significant

@@ -4,7 +4,10 @@
 // one benchmark: the cost the bands add to an answer.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "bench_support.h"
 #include "tarnwick/bands.h"
@@ -58,6 +61,41 @@ void BM_AnswerWithBandsNoColourAgainstAnswer(benchmark::State& state)
     state.SetLabel(std::string(text) + " (no colour)");
 }
 BENCHMARK(BM_AnswerWithBandsNoColourAgainstAnswer)->DenseRange(0, std::size(values) - 1);
+
+// band_indices over 10^6 frequencies against the least a search can do: a
+// binary search of the same lower bounds in a plain array of doubles (what
+// numpy's searchsorted does), each value then checked against its upper bound.
+void BM_BandIndicesAgainstSearch(benchmark::State& state)
+{
+    const tarnwick::BandSystem system = tarnwick::BandSystem::itu;
+    constexpr std::size_t count = 1000000;
+    std::vector<double> frequencies(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        frequencies[i] = std::pow(10.0, 20.0 * static_cast<double>((i * 7919) % count) / static_cast<double>(count));
+    }
+    std::vector<double> lows;
+    std::vector<double> highs;
+    for (const tarnwick::Band& band : tarnwick::bands_of(system)) {
+        lows.push_back(band.low_base);
+        highs.push_back(band.high_base);
+    }
+    const tarnwick::Unit hertz = *tarnwick::parse_unit("Hz");
+    std::vector<int> out(count);
+    const auto indices = [&] {
+        tarnwick::band_indices(frequencies.data(), count, hertz, tarnwick::Constants::reference, system, out.data());
+        benchmark::DoNotOptimize(out.data());
+    };
+    const auto search = [&] {
+        for (std::size_t i = 0; i < count; ++i) {
+            // (low, high]: the last row whose lower bound lies below the value.
+            const auto at = std::lower_bound(lows.begin(), lows.end(), frequencies[i]) - lows.begin();
+            out[i] = at > 0 && frequencies[i] <= highs[static_cast<std::size_t>(at - 1)] ? static_cast<int>(at - 1) : -1;
+        }
+        benchmark::DoNotOptimize(out.data());
+    };
+    run_paired(state, indices, search);
+}
+BENCHMARK(BM_BandIndicesAgainstSearch)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

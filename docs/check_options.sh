@@ -42,6 +42,21 @@ if ! diff -u --label "tarnwick --help" --label "$completion" <(echo "$help_optio
 fi
 
 # The guide: the first fenced block after "## Synopsis".
+# The zsh and fish completions beside the bash one name every option too
+# (fish by its name alone: "-l value").
+for other in "${completion%.bash-completion}.zsh-completion" "${completion%.bash-completion}.fish-completion"; do
+    [ -f "$other" ] || continue
+    for option in $help_options; do
+        [ "$option" = -- ] && [[ $other == *fish* ]] && continue
+        name=${option#--}
+        name=${name#-}
+        if ! grep -qE -- "(^|[ (|])(--?)?$name([ )|=]|\$)" "$other"; then
+            echo "$other does not offer $option"
+            status=1
+        fi
+    done
+done
+
 guide_synopsis=$(awk '/^## Synopsis$/ { found = 1; next }
     found && /^```/ { if (inside) exit; inside = 1; next }
     inside { print }' "$guide")

@@ -19,9 +19,7 @@ void band_indices(const double* values, std::size_t count, const Unit& unit, Con
     for (std::size_t start = 0; start < count; start += block) {
         const std::size_t n = std::min(block, count - start);
         convert_values(values + start, n, unit, base, constants, figures);
-        for (std::size_t i = 0; i < n; ++i) {
-            out[start + i] = band_index_of_figure(system, figures[i]);
-        }
+        band_indices_of_figures(system, figures, n, out + start);
     }
 }
 

@@ -167,12 +167,39 @@ void run_plan(const Plan& plan, const double* values, std::size_t count, double*
 
 }  // namespace
 
+namespace {
+
+// value times 10^exponent, as the plan's scaling step: a multiplication by
+// an exact power, or a division by one for a negative exponent.
+double scaled(double value, int exponent)
+{
+    if (exponent > 0) {
+        return value * powers_of_ten[exponent];
+    }
+    if (exponent < 0) {
+        return value / powers_of_ten[-exponent];
+    }
+    return value;
+}
+
+bool within_prefixes(int exponent) { return exponent >= -widest_unit_exponent && exponent <= widest_unit_exponent; }
+
+}  // namespace
+
+// The plan of one value: its steps, with the route between the base units
+// compiled into one function.
 double convert(double value, const Unit& from, const Unit& to, Constants constants)
 {
-    // The plan of one value, each step applied as the route names it.
-    const bool valid = for_each_conversion_step(from, to, constants,
-                                                [&value](ConversionStep step) { value = apply_step(step, value); });
-    return valid ? checked(value) : not_a_number;
+    if (!within_prefixes(from.exponent) || !within_prefixes(to.exponent)) {
+        return not_a_number;
+    }
+    double figure = scaled(value, from.exponent);
+    const BaseUnit from_base = base_unit_of(from);
+    const BaseUnit to_base = base_unit_of(to);
+    if (from_base != to_base) {
+        figure = along_route(from_base, to_base, constants, figure);
+    }
+    return checked(scaled(figure, -to.exponent));
 }
 
 void convert_values(const double* values, std::size_t count, const Unit& from, const Unit& to,

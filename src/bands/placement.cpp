@@ -91,6 +91,26 @@ const BandSet& rows_at(const Slots& slots, double x)
     return slots.rows[2 * k + (at != last && *at == x ? 1 : 0)];
 }
 
+// Each system's lower bounds in a plain array, for the search of one
+// system's band: rows that do not overlap are sorted and share one edge rule.
+struct SystemLows {
+    std::array<double, band_total> lows{};
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
+
+constexpr std::array<SystemLows, band_system_count> system_lows = [] {
+    std::array<SystemLows, band_system_count> all{};
+    for (std::size_t i = 0; i < band_total; ++i) {
+        SystemLows& system = all[static_cast<std::size_t>(all_bands[i].system)];
+        if (system.count == 0) {
+            system.first = i;
+        }
+        system.lows[system.count++] = all_bands[i].low_base;
+    }
+    return all;
+}();
+
 double defining_figure(const BandSystemInfo& info, double frequency_hz, double wavelength_m)
 {
     return info.quantity == Quantity::frequency ? frequency_hz : wavelength_m;
@@ -161,9 +181,47 @@ int band_index(BandSystem system, double frequency_hz, double wavelength_m)
     return index_of_figure(bands_of(system), info.overlapping, defining_figure(info, frequency_hz, wavelength_m));
 }
 
+void band_indices_of_figures(BandSystem system, const double* figures, std::size_t count, int* out)
+{
+    const BandSystemInfo& info = band_system_info(system);
+    const SystemLows& rows = system_lows[static_cast<std::size_t>(system)];
+    const double* first = rows.lows.data();
+    const double* last = first + rows.count;
+    const Band* table = all_bands + rows.first;
+    const bool low_included = table[0].low_included;
+    if (info.overlapping) {
+        for (std::size_t i = 0; i < count; ++i) {
+            out[i] = index_of_figure(bands_of(system), true, figures[i]);
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const double figure = figures[i];
+        const double* passed =
+            low_included ? std::upper_bound(first, last, figure) : std::lower_bound(first, last, figure);
+        const std::ptrdiff_t candidate = passed - first - 1;
+        out[i] = candidate >= 0 && holds_figure(table[candidate], figure) ? static_cast<int>(candidate) : -1;
+    }
+}
+
+// The only candidate is the last row whose lower bound the figure has
+// passed (reached, where lower bounds are included).
 int band_index_of_figure(BandSystem system, double figure)
 {
-    return index_of_figure(bands_of(system), band_system_info(system).overlapping, figure);
+    const BandSystemInfo& info = band_system_info(system);
+    if (info.overlapping || !(figure == figure)) {
+        return index_of_figure(bands_of(system), info.overlapping, figure);
+    }
+    const SystemLows& rows = system_lows[static_cast<std::size_t>(system)];
+    const double* first = rows.lows.data();
+    const double* last = first + rows.count;
+    const bool low_included = all_bands[rows.first].low_included;
+    const double* passed = low_included ? std::upper_bound(first, last, figure) : std::lower_bound(first, last, figure);
+    if (passed == first) {
+        return -1;
+    }
+    const std::size_t candidate = static_cast<std::size_t>(passed - first) - 1;
+    return holds_figure(all_bands[rows.first + candidate], figure) ? static_cast<int>(candidate) : -1;
 }
 
 }  // namespace tarnwick

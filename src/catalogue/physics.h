@@ -6,7 +6,10 @@
 #ifndef TARNWICK_CATALOGUE_PHYSICS_H
 #define TARNWICK_CATALOGUE_PHYSICS_H
 
+#include <array>
+#include <cstddef>
 #include <limits>
+#include <utility>
 
 #include "catalogue/catalogue.h"
 #include "tarnwick/units.h"
@@ -32,7 +35,7 @@ struct ConversionStep {
     double k;
 };
 
-inline double apply_step(ConversionStep step, double x)
+constexpr double apply_step(ConversionStep step, double x)
 {
     switch (step.kind) {
     case ConversionStep::times:
@@ -50,10 +53,15 @@ struct ConversionSteps {
     int count;
 };
 
-inline double apply_steps(const ConversionSteps& list, double x)
+// Written out, not a loop, so that a list known when compiling leaves only
+// its arithmetic.
+constexpr double apply_steps(const ConversionSteps& list, double x)
 {
-    for (int i = 0; i < list.count; ++i) {
-        x = apply_step(list.steps[i], x);
+    if (list.count > 0) {
+        x = apply_step(list.steps[0], x);
+    }
+    if (list.count > 1) {
+        x = apply_step(list.steps[1], x);
     }
     return x;
 }
@@ -181,13 +189,17 @@ constexpr void for_each_step_to_frequency(BaseUnit from, Constants constants, St
 template <typename StepSink>
 constexpr void for_each_step_from_frequency(BaseUnit to, Constants constants, StepSink&& sink)
 {
-    if (to == BaseUnit::hertz) {
-        return;
+    // The links from `to` back to the frequency, then run forwards.
+    const RouteLink* links[base_unit_count] = {};
+    int count = 0;
+    for (BaseUnit unit = to; unit != BaseUnit::hertz; unit = links[count - 1]->unit) {
+        links[count++] = &routes_of(unit, constants).from_frequency;
     }
-    const RouteLink& link = routes_of(to, constants).from_frequency;
-    for_each_step_from_frequency(link.unit, constants, sink);
-    for (int i = 0; i < link.steps.count; ++i) {
-        sink(link.steps.steps[i]);
+    while (count > 0) {
+        const RouteLink& link = *links[--count];
+        for (int i = 0; i < link.steps.count; ++i) {
+            sink(link.steps.steps[i]);
+        }
     }
 }
 
@@ -221,6 +233,24 @@ constexpr bool for_each_conversion_step(const Unit& from, const Unit& to, Consta
     return true;
 }
 
+// The operations between two base units, in order: through the frequency
+// where they differ.
+struct RouteSteps {
+    ConversionStep steps[2 * base_unit_count];
+    int count;
+};
+
+constexpr RouteSteps route_steps(BaseUnit from, BaseUnit to, Constants constants)
+{
+    RouteSteps route{};
+    if (from != to) {
+        const auto add = [&route](ConversionStep step) { route.steps[route.count++] = step; };
+        for_each_step_to_frequency(from, constants, add);
+        for_each_step_from_frequency(to, constants, add);
+    }
+    return route;
+}
+
 // One value in its base unit in every base unit, indexed by BaseUnit: along
 // the route of its own unit to the frequency, and each other unit from the
 // nearest unit on its route from the frequency whose figure is known (a
@@ -229,29 +259,124 @@ struct BaseFigures {
     double figure[base_unit_count];
 };
 
-inline BaseFigures figures_of(BaseUnit unit, double value, Constants constants)
+namespace physics_detail {
+
+// One figure worked out from another.
+struct FigureStep {
+    int target;
+    int source;
+    ConversionSteps steps;
+};
+struct FigurePlan {
+    FigureStep steps[base_unit_count - 1];
+    int count;
+};
+
+constexpr FigurePlan figure_plan(BaseUnit unit, Constants constants)
 {
-    BaseFigures out{};
+    FigurePlan plan{};
     bool known[base_unit_count] = {};
-    out.figure[static_cast<int>(unit)] = value;
     known[static_cast<int>(unit)] = true;
     while (unit != BaseUnit::hertz) {
         const RouteLink& link = routes_of(unit, constants).toward_frequency;
-        value = apply_steps(link.steps, value);
+        plan.steps[plan.count++] = {static_cast<int>(link.unit), static_cast<int>(unit), link.steps};
+        known[static_cast<int>(link.unit)] = true;
         unit = link.unit;
-        out.figure[static_cast<int>(unit)] = value;
-        known[static_cast<int>(unit)] = true;
     }
     // Each unit's route from the frequency starts at a unit listed before
     // it, so one pass in order finds every figure it starts from known.
     for (int target = 0; target < base_unit_count; ++target) {
         if (!known[target]) {
             const RouteLink& link = routes_of(static_cast<BaseUnit>(target), constants).from_frequency;
-            out.figure[target] = apply_steps(link.steps, out.figure[static_cast<int>(link.unit)]);
+            plan.steps[plan.count++] = {target, static_cast<int>(link.unit), link.steps};
             known[target] = true;
         }
     }
+    return plan;
+}
+
+// The routes and plans as functions, one per unit and set of constants,
+// each compiled down to its arithmetic.
+template <BaseUnit from, BaseUnit to, Constants constants, std::size_t... step>
+double run_route(double value, std::index_sequence<step...>)
+{
+    [[maybe_unused]] static constexpr RouteSteps route = route_steps(from, to, constants);
+    ((value = apply_step(route.steps[step], value)), ...);
+    return value;
+}
+
+template <BaseUnit from, BaseUnit to, Constants constants>
+double along_route(double value)
+{
+    return run_route<from, to, constants>(
+        value, std::make_index_sequence<static_cast<std::size_t>(route_steps(from, to, constants).count)>{});
+}
+
+template <BaseUnit unit, Constants constants, std::size_t... step>
+BaseFigures run_figure_plan(double value, std::index_sequence<step...>)
+{
+    [[maybe_unused]] static constexpr FigurePlan plan = figure_plan(unit, constants);
+    BaseFigures out{};
+    out.figure[static_cast<int>(unit)] = value;
+    ((out.figure[plan.steps[step].target] = apply_steps(plan.steps[step].steps, out.figure[plan.steps[step].source])),
+     ...);
     return out;
+}
+
+template <BaseUnit unit, Constants constants>
+BaseFigures figures_from(double value)
+{
+    return run_figure_plan<unit, constants>(
+        value, std::make_index_sequence<static_cast<std::size_t>(figure_plan(unit, constants).count)>{});
+}
+
+using Route = double (*)(double);
+using Figures = BaseFigures (*)(double);
+
+template <Constants constants, int from, int... to>
+constexpr std::array<Route, base_unit_count> route_row(std::integer_sequence<int, to...>)
+{
+    return {&along_route<static_cast<BaseUnit>(from), static_cast<BaseUnit>(to), constants>...};
+}
+
+template <Constants constants, int... from>
+constexpr std::array<std::array<Route, base_unit_count>, base_unit_count> route_table(
+    std::integer_sequence<int, from...>)
+{
+    return {route_row<constants, from>(std::make_integer_sequence<int, base_unit_count>{})...};
+}
+
+template <Constants constants, int... unit>
+constexpr std::array<Figures, base_unit_count> figures_table(std::integer_sequence<int, unit...>)
+{
+    return {&figures_from<static_cast<BaseUnit>(unit), constants>...};
+}
+
+inline constexpr auto reference_route_table =
+    route_table<Constants::reference>(std::make_integer_sequence<int, base_unit_count>{});
+inline constexpr auto exact_route_table =
+    route_table<Constants::exact>(std::make_integer_sequence<int, base_unit_count>{});
+inline constexpr auto reference_figures_table =
+    figures_table<Constants::reference>(std::make_integer_sequence<int, base_unit_count>{});
+inline constexpr auto exact_figures_table =
+    figures_table<Constants::exact>(std::make_integer_sequence<int, base_unit_count>{});
+
+}  // namespace physics_detail
+
+// A value in `from` as a value in `to`, both base units: the route's
+// operations and nothing else, through one call.
+inline double along_route(BaseUnit from, BaseUnit to, Constants constants, double value)
+{
+    const auto& table =
+        constants == Constants::exact ? physics_detail::exact_route_table : physics_detail::reference_route_table;
+    return table[static_cast<std::size_t>(from)][static_cast<std::size_t>(to)](value);
+}
+
+inline BaseFigures figures_of(BaseUnit unit, double value, Constants constants)
+{
+    const auto& table =
+        constants == Constants::exact ? physics_detail::exact_figures_table : physics_detail::reference_figures_table;
+    return table[static_cast<std::size_t>(unit)](value);
 }
 
 }  // namespace tarnwick

@@ -54,17 +54,35 @@ check() {
 regions=$'Cosmic Rays\nExtreme Ultraviolet (EUV)\nGamma Rays\nInfrared (IR)\nMicrowaves\nRadio Waves\nTeraHertz (THz) Radiation\nUltraviolet (UV)\nVisible Light\nX-Rays'
 
 #     expected words                           file names  command line
-# Units after a value that has none, and after --to.
-check $'GHz\nGJ\nGeV\nGm'                      no  tarnwick --value 5 G
-check $'kHz\nkJ\nkeV\nkm'                      no  tarnwick --chart --mark 2.4 k
-check $'THz\nTJ\nTeV\nTm'                      no  tarnwick --value 1e-3 T
-check $'cHz\ncJ\nceV\ncm\ncm-1\ncm^-1\ncm⁻¹'   no  tarnwick --value 500 --to c
+# Units after a value that has none, and after --to: the ones in common
+# use, each spelled once.
+units=$'EHz\nGHz\nGeV\nHz\nJ\nMHz\nMeV\nPHz\nTHz\nTeV\nangstrom\ncm\ncm-1\neV\nfm\nkHz\nkeV\nkm\nm\nmeV\nmm\nnm\npm\num\nµm\nÅ'
+check "$units"                                 no  tarnwick --value 5 ''
+check $'GHz\nGeV'                               no  tarnwick --value 5 G
+check $'kHz\nkeV\nkm'                           no  tarnwick --chart --mark 2.4 k
+check $'THz\nTeV'                               no  tarnwick --value 1e-3 T
+check $'cm\ncm-1'                               no  tarnwick --value 500 --to c
 check $'angstrom'                              no  tarnwick --value .5 an
-check $'/cm'                                   no  tarnwick --value 2 /
+check $'m\nmeV\nmm'                             no  tarnwick --value 2 m
+# "--value=5" reaches the completion as "--value", "=", "5".
+check "$units"                                 no  tarnwick --value = 5 ''
+check $'nm'                                    no  tarnwick --value = 500 n
+check ''                                       no  tarnwick --value = ''
 # No unit where the value is still to be typed or already has one.
 check ''                                       no  tarnwick --value ''
 check ''                                       no  tarnwick --chart --mark n
 check '--json'                                 no  tarnwick --value 500nm --j
+# After a command, only the modifiers that go with it.
+check $'--exact\n--json\n--to'                   no  tarnwick --value 500nm ''
+check $'--exact\n--json\n--to'                   no  tarnwick --value 500nm --
+check $'--exact\n--json\n--to'                   no  tarnwick --value 500 nm --
+check $'--exact\n--json\n--to'                   no  tarnwick --value = 500nm --
+check '--to'                                   no  tarnwick --json --value 5GHz --t
+check $'--mark\n--svg'                          no  tarnwick --chart --
+check $'--mark\n--svg'                          no  tarnwick --svg c.svg --
+check '--json'                                 no  tarnwick --details 3 --
+check '--json'                                 no  tarnwick --bands itu --
+check ''                                       no  tarnwick --overview --
 # File names with blanks as one word; directories left to readline's "/".
 check 'a file.txt'                             yes tarnwick --chart --svg a
 check $'sub\nsub dir'                          yes tarnwick --chart --svg su
@@ -80,6 +98,11 @@ check 'Infrared (IR)'                          yes tarnwick '"Infrared (I'
 check 'Gamma Rays'                             yes tarnwick -- "'Ga"
 check $'1\n10'                                 yes tarnwick --details 1
 check $'X-Rays'                                yes tarnwick --details X
+# Region names in any letter case.
+check $'Infrared (IR)'                         yes tarnwick in
+check $'X-Rays'                                yes tarnwick --details x
+check $'TeraHertz (THz) Radiation'             yes tarnwick TERA
+check $'Ultraviolet (UV)'                      yes tarnwick -- ul
 # The band systems after --bands.
 check $'iso20473\niso21348'                    no  tarnwick --bands iso
 check 'fibre'                                  no  tarnwick --bands f

@@ -3,9 +3,9 @@
 // whose last bits differ between C libraries: so the bytes of a colour are
 // the same on every platform.
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "tarnwick/bands.h"
@@ -53,7 +53,10 @@ double exp_of_nonpositive(double x)
     const int j = static_cast<int>(n - 64 * k);
     const double series =
         1.0 + r * (1.0 + r * (1.0 / 2.0 + r * (1.0 / 6.0 + r * (1.0 / 24.0 + r * (1.0 / 120.0)))));
-    const double scale = std::bit_cast<double>(static_cast<std::uint64_t>(1023 + static_cast<int>(k)) << 52);
+    // memcpy rather than std::bit_cast, which the web build's libc++ lacks.
+    const std::uint64_t scale_bits = static_cast<std::uint64_t>(1023 + static_cast<int>(k)) << 52;
+    double scale;
+    std::memcpy(&scale, &scale_bits, sizeof scale);
     return powers_of_two_64ths[j] * series * scale;
 }
 

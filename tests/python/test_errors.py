@@ -44,7 +44,7 @@ def test_a_number_and_a_bad_unit():
     (lambda: tarnwick.region(None), TypeError),
     (lambda: tarnwick.value(500), TypeError),
     (lambda: tarnwick.value("500 nm", True), TypeError),
-    (lambda: tarnwick.Chart().text(columns=59), ValueError),
+    (lambda: tarnwick.Chart().text(columns=39), ValueError),
     (lambda: tarnwick.Chart().text(columns=501), ValueError),
     (lambda: tarnwick.Chart(500), TypeError),
 ])

@@ -1,8 +1,10 @@
 """The Python module's fixed costs beside numpy, in one run: convert of 10^3
 values against numpy's expression, a scalar convert against the whole
 value() answer and numpy's scalar expression, the Quantity paths (astropy,
-pint) against the plain array at 10^6 values, and 10^6 and 10^7 values
-against numpy. Run with the module on PYTHONPATH:
+pint) against the plain array at 10^6 values, 10^6 and 10^7 values
+against numpy, and band_index over 10^6 frequencies against numpy's
+searchsorted over the same lower bounds (alone, and with the upper bound's
+check that band_index also makes). Run with the module on PYTHONPATH:
 
     PYTHONPATH=build/release/python /usr/bin/python3 bench/python/bench_goals.py
 """
@@ -76,6 +78,36 @@ def main():
                 p = x * ureg.m
                 row("tarnwick.convert(x * ureg.m, to='Hz') (pint)", best(lambda: tarnwick.convert(p, to="Hz"), number=calls),
                     plain_time, unit="ms")
+
+    bench_band_index(rng)
+
+
+def bench_band_index(rng):
+    # ITU's numbered bands tile 3 Hz to 3 THz; the values spread a decade past
+    # each end so that some fall in no band.
+    rows = [b for b in tarnwick.bands("itu") if b.number]
+    lows = np.array([tarnwick.convert(b.low, b.unit, "Hz") for b in rows])
+    highs = np.array([tarnwick.convert(b.high, b.unit, "Hz") for b in rows])
+    x = 10.0 ** rng.uniform(-0.5, 13.5, 10**6)
+    first = {b: i for i, b in reversed(list(enumerate(tarnwick.bands("itu"))))}
+    index_of_row = np.array([first[b] for b in rows])
+
+    def numpy_bands():
+        i = np.searchsorted(lows, x, side="right") - 1
+        held = (i >= 0) & (x < highs[np.maximum(i, 0)])
+        return np.where(held, index_of_row[np.maximum(i, 0)], -1)
+
+    ours = tarnwick.band_index(x, "Hz", "itu")
+    theirs = numpy_bands()
+    # Informal rows (ELF, ...) may come first for a value; the held/not-held split must agree.
+    assert np.array_equal(ours >= 0, theirs >= 0)
+    print("10^6 frequencies (Hz), their ITU band:")
+    search_time = best(lambda: np.searchsorted(lows, x, side="right"), number=5)
+    row("numpy: searchsorted(lows, x) (baseline)", search_time, unit="ms")
+    checked_time = best(numpy_bands, number=5)
+    row("numpy: searchsorted + upper bound check", checked_time, search_time, unit="ms")
+    row("tarnwick.band_index(x, 'Hz', 'itu')", best(lambda: tarnwick.band_index(x, "Hz", "itu"), number=5),
+        search_time, unit="ms")
 
 
 if __name__ == "__main__":

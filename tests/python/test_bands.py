@@ -2,6 +2,7 @@
 tables, and band_index over arrays against the one value's bands."""
 
 import json
+import struct
 
 import numpy as np
 import pytest
@@ -83,3 +84,80 @@ def test_to_dict_has_the_host_s_json_keys_and_values(host, text):
     printed = json.loads(host("--value", text, "--json").stdout)
     assert list(answer.to_dict()) == list(printed)
     assert answer.to_dict() == printed
+
+
+def same_json(ours, theirs, where="$"):
+    """ours equals theirs as JSON reads: the same keys in the same order, the
+    same texts and numbers, each number's double the same bit for bit."""
+    if isinstance(theirs, dict):
+        assert isinstance(ours, dict), where
+        assert list(ours) == list(theirs), where
+        for key in theirs:
+            same_json(ours[key], theirs[key], f"{where}.{key}")
+    elif isinstance(theirs, list):
+        assert isinstance(ours, (list, tuple)) and len(ours) == len(theirs), where
+        for i, (a, b) in enumerate(zip(ours, theirs)):
+            same_json(a, b, f"{where}[{i}]")
+    elif isinstance(theirs, (int, float)) and not isinstance(theirs, bool):
+        assert isinstance(ours, (int, float)) and not isinstance(ours, bool), where
+        assert struct.pack("<d", ours) == struct.pack("<d", theirs), (where, ours, theirs)
+    else:
+        assert type(ours) is type(theirs) and ours == theirs, (where, ours, theirs)
+
+
+# Each value with what the standards say of it: some systems' band names,
+# the colour's name, the lines within 0.5 %.
+BAND_FACES = [
+    # ITU-R V.431 band 9 UHF, IEEE 521 S (2-4 GHz), ISM 2.4-2.5 GHz.
+    ("2.45 GHz", {"itu": "UHF", "ieee": "S"}, None, []),
+    ("1550 nm", {"fibre": "C"}, None, []),  # C band, 1530-1565 nm
+    ("254 nm", {"cie": "UV-C"}, None, []),  # UV-C, 100-280 nm
+    ("532 nm", {}, "green", []),
+    ("656.3 nm", {}, "red", ["H-alpha"]),
+    ("1420.4 MHz", {"itu": "UHF", "ieee": "L"}, None, ["H I 21 cm"]),  # L: 1-2 GHz
+    ("10 keV", {}, None, []),  # 0.124 nm: an X-ray
+    ("1e-16 m", None, None, []),  # below ISO 21348's gamma rays (from 1e-5 nm): no band
+]
+
+
+@pytest.mark.parametrize("text, names, colour, lines", BAND_FACES)
+@pytest.mark.parametrize("exact", [False, True])
+def test_to_dict_is_the_host_s_json_for_each_band_face(host, text, names, colour, lines, exact):
+    answer = tarnwick.value(text, exact=exact)
+    completed = host("--value", text, "--json", *(["--exact"] if exact else []))
+    printed = json.loads(completed.stdout)
+    ours = answer.to_dict()
+    same_json(ours, printed)
+    assert list(printed)[-4:] == ["bands", "equivalents", "colour", "lines"]
+
+    held = {}
+    for band in answer.bands:
+        held.setdefault(band.system, band.name)
+    if names is None:
+        assert answer.bands == () and printed["bands"] == []
+    for system, name in names.items() if names else ():
+        assert held.get(system) == name, (system, held)
+    if text == "2.45 GHz":
+        assert "ism" in held
+    if text == "10 keV":
+        assert any("X-ray" in band.name for band in answer.bands if band.system == "iso21348")
+    assert (answer.colour or {}).get("name") == colour
+    assert [line["name"] for line in answer.lines] == lines
+
+    # The objects say what the dict says.
+    assert len(answer.bands) == len(ours["bands"])
+    for band, row in zip(answer.bands, ours["bands"]):
+        assert {"system", "name", "low", "high", "unit"} <= set(row)
+        for attribute in ("system", "name", "number", "low", "high", "unit"):
+            if attribute in row:
+                same_json(getattr(band, attribute), row[attribute], f"bands.{attribute}")
+    same_json(answer.equivalents, ours["equivalents"])
+    if answer.colour is None:
+        assert ours["colour"] is None
+    else:
+        # The JSON writes the colour as its sRGB hex only; the object also has its bytes.
+        assert (answer.colour["name"], answer.colour["hex"]) == (ours["colour"]["name"], ours["colour"]["srgb"])
+        assert answer.colour["rgb"] == tuple(bytes.fromhex(ours["colour"]["srgb"][1:]))
+    # Each line object carries its source beside what the JSON writes.
+    same_json([{key: line[key] for key in row} for line, row in zip(answer.lines, ours["lines"])], ours["lines"])
+    assert len(answer.lines) == len(ours["lines"])

@@ -145,13 +145,17 @@ hold its frequency. Made by tarnwick.value()."""
 wien_wavelength_peak_k and wien_frequency_peak_k"""
     @property
     def colour(self) -> dict[str, Any] | None:
-        """the colour of monochromatic light from 360 nm to 830 nm: name, hex ("#rrggbb") and rgb;
-None elsewhere"""
+        """the colour of monochromatic light from 360 nm to 830 nm: name, hex ("#rrggbb", the
+JSON's srgb) and rgb, its three bytes; None elsewhere"""
     @property
     def lines(self) -> tuple[dict[str, Any], ...]:
-        """the named spectral lines within 0.5 % of the frequency: name, frequency_hz, offset, source"""
+        """the named spectral lines within 0.5 % of the frequency: name, frequency_hz, offset
+((f - f_line) / f_line) and source"""
     def to_dict(self) -> dict[str, Any]:
-        """The answer as --value ... --json gives it, its figures as floats."""
+        """The answer as --value ... --json gives it, key for key in its order: query, quantity,
+constants, the five figures (floats), regions, then bands (system, name, low, high, unit,
+and number for ITU's), equivalents, colour (name and srgb "#rrggbb", or None) and lines
+(name, frequency_hz, offset)."""
     def in_unit(self, unit: str) -> float:
         """The answer's figure in any unit, as --to gives it."""
 

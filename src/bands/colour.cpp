@@ -53,9 +53,10 @@ double exp_of_nonpositive(double x)
     const int j = static_cast<int>(n - 64 * k);
     const double series =
         1.0 + r * (1.0 + r * (1.0 / 2.0 + r * (1.0 / 6.0 + r * (1.0 / 24.0 + r * (1.0 / 120.0)))));
-    // memcpy rather than std::bit_cast, which the web build's libc++ lacks.
+    // 2^k from its exponent bits; memcpy rather than std::bit_cast, which the
+    // web build's libc++ lacks.
     const std::uint64_t scale_bits = static_cast<std::uint64_t>(1023 + static_cast<int>(k)) << 52;
-    double scale;
+    double scale = 0;
     std::memcpy(&scale, &scale_bits, sizeof scale);
     return powers_of_two_64ths[j] * series * scale;
 }

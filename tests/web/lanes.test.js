@@ -136,7 +136,7 @@ test('a system switched on shows its lane with its bands in table order, each wi
     await page.close();
 });
 
-test('the colours of visible light are the host\'s, and typing does not redraw the chart', async () => {
+test('the colours of visible light are the host\'s, typing does not redraw the chart, the download has the lane', async () => {
     const page = await browser.newPage();
     await page.setViewport({width: 1280, height: 900});
     await page.goto(address + '#v=500nm');
@@ -156,5 +156,17 @@ test('the colours of visible light are the host\'s, and typing does not redraw t
     await page.keyboard.type('1550 nm');
     await page.waitForFunction(() => JSON.parse(document.getElementById('answer').dataset.json).query === '1550 nm');
     assert.ok(await drawing.evaluate((svg) => svg.isConnected && !!svg.querySelector('#lane-fibre')));
+    // The download is the chart as drawn: the value marked, the lane on.
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tarnwick-downloads-'));
+    const session = await page.createCDPSession();
+    await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: folder});
+    await page.click('#download-svg');
+    const file = path.join(folder, 'tarnwick-chart.svg');
+    for (let wait = 0; wait < 100 && !fs.existsSync(file); ++wait) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    const marked = path.join(folder, 'host.svg');
+    common.hostOutput('--chart', '--mark', '1550 nm', '--bands', 'fibre', '--svg', marked);
+    assert.equal(fs.readFileSync(file, 'utf8'), fs.readFileSync(marked, 'utf8'));
     await page.close();
 });

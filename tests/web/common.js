@@ -25,13 +25,14 @@ const values = [
     {query: '500'}, {query: '5q'}, {query: '1e999nm'}, {query: 'nm'}, {query: '-5 nm'}, {query: '1e-320 m'},
 ];
 
-// The host's answer: its JSON (stdout) or its message (stderr without the
-// program's name), as the page must show them.
+// The host's answer: its JSON (stdout) or its message (the first line of
+// stderr without the program's name; the host's hint to its --help follows
+// on a line of its own), as the page must show them.
 function hostAnswer({query, exact}) {
     const args = ['--value', query, '--json'].concat(exact ? ['--exact'] : []);
     const run = spawnSync(host, args, {encoding: 'utf8'});
     if (run.status === 2) {
-        return {ok: false, error: run.stderr.replace(/^tarnwick: /, '').replace(/\n$/, '')};
+        return {ok: false, error: run.stderr.split('\n')[0].replace(/^tarnwick: /, '')};
     }
     return {ok: true, json: run.stdout.replace(/\n$/, '')};
 }

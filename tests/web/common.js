@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the web tests share: the native host's answers, the table of values,
 // a static server on 127.0.0.1 and the system's Chromium.
 'use strict';
@@ -31,7 +32,9 @@ function hostAnswer({query, exact}) {
     const args = ['--value', query, '--json'].concat(exact ? ['--exact'] : []);
     const run = spawnSync(host, args, {encoding: 'utf8'});
     if (run.status === 2) {
-        return {ok: false, error: run.stderr.replace(/^tarnwick: /, '').replace(/\n$/, '')};
+        // A usage error ends with the hint to --help, which is no part of the message.
+        const message = run.stderr.replace(/Try 'tarnwick --help' for more information\.\n$/, '');
+        return {ok: false, error: message.replace(/^tarnwick: /, '').replace(/\n$/, '')};
     }
     return {ok: true, json: run.stdout.replace(/\n$/, '')};
 }

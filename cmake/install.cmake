@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What `cmake --install` puts under the prefix, in the components that the
 # Debian packages are made of: "library" (libtarnwick1: the shared library),
 # "development" (libtarnwick-dev: the headers, the C++ API's static library,

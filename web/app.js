@@ -28,6 +28,7 @@
     let plotLeft = 0;
     let plotWidth = 1;
     let shown = null;  // the answer shown: {query, result}
+    const laneLabels = new Map();  // a band system's id to its label: "itu" to "ITU"
 
     // The box and the address take at most this many characters (UTF-16
     // units, as the box's maxlength counts them); a message quotes at most
@@ -111,7 +112,8 @@
     // The chart, drawn once, without a marker: the page's own marker line
     // moves over it, so that a new value never redraws it.
     function drawChart() {
-        const svg = tarnwick.chartSvg('').replace(/^<\?xml[^>]*\?>\s*/, '');
+        const drawn = tarnwick.chartWithLanes(laneSystems());
+        const svg = drawn.svg.replace(/^<\?xml[^>]*\?>\s*/, '');
         chart.innerHTML = svg;
         drawing = chart.querySelector('svg');
         drawing.setAttribute('role', 'group');
@@ -139,6 +141,7 @@
         plotLeft = firstX - plotWidth * from;
         const top = Number(first.getAttribute('y')) - 20;
         const bottom = Number(last.getAttribute('y')) + Number(last.getAttribute('height')) + 20;
+        markLanes(drawn.lanes);
         marker = document.createElementNS('http://www.w3.org/2000/svg', 'line');
         marker.id = 'marker';
         marker.setAttribute('y1', String(top));
@@ -156,6 +159,60 @@
         slider.style.marginRight = (100 * (width - plotLeft - plotWidth) / width).toFixed(2) + '%';
         slider.style.setProperty('--ionizing', (100 * ionizing).toFixed(2) + '%');
         showMark();
+    }
+
+    // The systems whose lanes are on, in the library's order: "itu,cie".
+    function laneSystems() {
+        return Array.from(document.querySelectorAll('#lane-systems input[data-system]:checked'),
+            (box) => box.dataset.system).join(',');
+    }
+
+    // Each box of a lane as a control named by its band and bounds, put in
+    // the order of its system's table (the SVG draws a lane by frequency,
+    // which runs against the table for the systems defined by wavelength),
+    // so that Tab and a screen reader go through it as the table does.
+    function markLanes(lanes) {
+        for (const lane of lanes) {
+            const group = drawing.querySelector(`#lane-${lane.id}`);
+            if (!group) {
+                continue;
+            }
+            const boxes = Array.from(group.querySelectorAll('g.lane-band'));
+            boxes.forEach((box, at) => {
+                const band = lane.bands[at];
+                box.dataset.system = lane.id;
+                box.dataset.order = String(band.order);
+                box.dataset.name = band.name;
+                box.dataset.bounds = band.bounds;
+                box.dataset.table = `${band.low} to ${band.high} ${band.unit}`;
+                box.dataset.source = lane.source;
+                box.setAttribute('tabindex', '0');
+                box.setAttribute('role', 'button');
+                box.setAttribute('aria-label', `${lane.label} ${band.name}: ${band.bounds}`);
+            });
+            boxes.sort((a, b) => Number(a.dataset.order) - Number(b.dataset.order));
+            for (const box of boxes) {
+                group.appendChild(box);
+            }
+        }
+        const strip = drawing.querySelector('#visible-light-strip');
+        if (strip) {
+            strip.setAttribute('role', 'img');
+            strip.setAttribute('aria-label', 'The colours of visible light, 780 nm to 380 nm');
+        }
+    }
+
+    function showLaneBand(box) {
+        document.getElementById('lane-band-name').textContent =
+            `${laneLabels.get(box.dataset.system)} ${box.dataset.name}`;
+        document.getElementById('lane-band-bounds').textContent = box.dataset.bounds;
+        document.getElementById('lane-band-table').textContent = box.dataset.table;
+        document.getElementById('lane-band-source').textContent = box.dataset.source;
+        document.getElementById('lane-band').hidden = false;
+        for (const other of drawing.querySelectorAll('g.lane-band.selected')) {
+            other.classList.remove('selected');
+        }
+        box.classList.add('selected');
     }
 
     // The marker, the bands that hold the value and the bar's thumb, for
@@ -328,6 +385,10 @@
         link.click();
         link.remove();
         setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    }
+
+    function laneBandOf(event) {
+        return event.target.closest ? event.target.closest('g.lane-band[data-name]') : null;
     }
 
     function bandOf(event) {
@@ -521,6 +582,34 @@
             item.appendChild(button);
             list.appendChild(item);
         }
+        for (const system of tarnwick.bandSystems()) {
+            laneLabels.set(system.id, system.label);
+            const label = document.createElement('label');
+            label.className = 'switch';
+            const box = document.createElement('input');
+            box.type = 'checkbox';
+            box.dataset.system = system.id;
+            label.append(box, ` ${system.title}`);
+            document.getElementById('lane-systems').appendChild(label);
+            // Drawn once a change, the marker and the bands kept as they are.
+            box.addEventListener('change', () => {
+                document.getElementById('lane-band').hidden = true;
+                drawChart();
+            });
+        }
+        chart.addEventListener('click', (event) => {
+            const box = laneBandOf(event);
+            if (box && !chart.dataset.dragged) {
+                showLaneBand(box);
+            }
+        });
+        chart.addEventListener('keydown', (event) => {
+            const box = laneBandOf(event);
+            if (box && (event.key === 'Enter' || event.key === ' ')) {
+                event.preventDefault();
+                showLaneBand(box);
+            }
+        });
         chart.addEventListener('click', (event) => {
             const band = bandOf(event);
             if (band && !chart.dataset.dragged) {

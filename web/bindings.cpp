@@ -5,8 +5,10 @@
 
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tarnwick/bands.h"
 #include "tarnwick/spectrum.h"
@@ -163,6 +165,65 @@ val chart_svg(const std::string& mark)
     return text(tarnwick::render_chart_svg(result.chart));
 }
 
+// The chart with a lane for each system of `list` ("itu,cie"), as
+// `tarnwick --chart --bands LIST --svg` draws it, and what each lane holds
+// in the order the SVG draws its boxes: {svg, lanes: [{id, label, title,
+// source, bands: [{name, bounds, order, low, high, unit}]}]}, `order` being
+// the band's row in its system's table, with that row's `low`, `high` and `unit` as the
+// table gives them. A list that cannot be read gives the chart
+// without lanes and its message as `error`.
+val chart_with_lanes(const std::string& list)
+{
+    tarnwick::Chart chart = tarnwick::build_chart(std::nullopt);
+    val result = val::object();
+    val lanes = val::array();
+    if (!list.empty()) {
+        const tarnwick::BandSystemList systems = tarnwick::parse_band_system_list(list);
+        if (!systems.ok) {
+            result.set("error", text(systems.error));
+        } else {
+            tarnwick::add_band_lanes(chart, systems.systems);
+        }
+    }
+    for (const tarnwick::ChartLane& lane : chart.lanes) {
+        const tarnwick::BandSystemInfo& info = tarnwick::band_system_info(lane.system);
+        const std::span<const tarnwick::Band> table = tarnwick::bands_of(lane.system);
+        val entry = val::object();
+        entry.set("id", text(info.id));
+        entry.set("label", text(info.label));
+        entry.set("title", text(lane.title));
+        entry.set("source", text(info.source));
+        val bands = val::array();
+        for (const std::vector<tarnwick::ChartLaneBand>& row : lane.rows) {
+            for (const tarnwick::ChartLaneBand& band : row) {
+                int order = -1;
+                for (std::size_t i = 0; i < table.size(); ++i) {
+                    if (table[i].name == band.name) {
+                        order = static_cast<int>(i);
+                        break;
+                    }
+                }
+                val item = val::object();
+                item.set("name", text(band.name));
+                item.set("bounds", text(band.bounds));
+                item.set("order", order);
+                if (order >= 0) {
+                    const tarnwick::Band& row_of_table = table[static_cast<std::size_t>(order)];
+                    item.set("low", row_of_table.low);
+                    item.set("high", row_of_table.high);
+                    item.set("unit", text(row_of_table.unit));
+                }
+                bands.call<void>("push", item);
+            }
+        }
+        entry.set("bands", bands);
+        lanes.call<void>("push", entry);
+    }
+    result.set("svg", text(tarnwick::render_chart_svg(chart)));
+    result.set("lanes", lanes);
+    return result;
+}
+
 // The page of `tarnwick --details N`; empty for a number out of range.
 val region_page(int number)
 {
@@ -209,6 +270,7 @@ EMSCRIPTEN_BINDINGS(tarnwick)
     emscripten::function("figuresOfFrequency", &figures_of_frequency);
     emscripten::function("bandSystems", &band_systems);
     emscripten::function("chartSvg", &chart_svg);
+    emscripten::function("chartWithLanes", &chart_with_lanes);
     emscripten::function("regionPage", &region_page);
     emscripten::function("regionName", &region_name);
     emscripten::function("regionSections", &region_sections);

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // What the web tests share: the native host's answers, the table of values,
 // a static server on 127.0.0.1 and the system's Chromium.
 'use strict';
@@ -26,15 +25,14 @@ const values = [
     {query: '500'}, {query: '5q'}, {query: '1e999nm'}, {query: 'nm'}, {query: '-5 nm'}, {query: '1e-320 m'},
 ];
 
-// The host's answer: its JSON (stdout) or its message (stderr without the
-// program's name), as the page must show them.
+// The host's answer: its JSON (stdout) or its message (the first line of
+// stderr without the program's name; the host's hint to its --help follows
+// on a line of its own), as the page must show them.
 function hostAnswer({query, exact}) {
     const args = ['--value', query, '--json'].concat(exact ? ['--exact'] : []);
     const run = spawnSync(host, args, {encoding: 'utf8'});
     if (run.status === 2) {
-        // A usage error ends with the hint to --help, which is no part of the message.
-        const message = run.stderr.replace(/Try 'tarnwick --help' for more information\.\n$/, '');
-        return {ok: false, error: message.replace(/^tarnwick: /, '').replace(/\n$/, '')};
+        return {ok: false, error: run.stderr.split('\n')[0].replace(/^tarnwick: /, '')};
     }
     return {ok: true, json: run.stdout.replace(/\n$/, '')};
 }

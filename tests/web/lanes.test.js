@@ -1,0 +1,160 @@
+// The chart's lanes of band systems on the page, in the system's Chromium:
+// a system switched on gets the lane the native host draws for it, its
+// bands in the order of the host's table, each reached by keyboard and
+// named for a screen reader, and a band chosen shows the host's bounds
+// and source; the colours of visible light are the host's.
+'use strict';
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const {test, before, after} = require('node:test');
+const common = require('./common.js');
+
+let browser;
+let server;
+let address;
+const systems = JSON.parse(common.hostOutput('--bands', '--json'));
+
+before(async () => {
+    browser = await common.launch();
+    server = await common.serve();
+    address = `http://127.0.0.1:${server.address().port}/index.html`;
+});
+
+after(async () => {
+    await browser?.close();
+    server?.close();
+});
+
+function hostLaneSvg(list) {
+    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'tarnwick-lanes-')), 'chart.svg');
+    common.hostOutput('--chart', '--bands', list, '--svg', file);
+    return fs.readFileSync(file, 'utf8');
+}
+
+// The band titles of one lane in the host's SVG, and its gradient's colours.
+function hostLane(svg, id) {
+    const start = svg.indexOf(`<g id="lane-${id}"`);
+    assert.ok(start >= 0, `host draws no lane ${id}`);
+    const end = svg.indexOf('\n</g>\n</g>\n', start);
+    const titles = [...svg.slice(start, end).matchAll(/<title>([^<]*)<\/title>/g)].map((match) => match[1]
+        .replace(/&amp;/g, '&'));
+    return titles;
+}
+
+const unitScale = {Hz: 1, kHz: 1e3, MHz: 1e6, GHz: 1e9, THz: 1e12};
+
+// The rows the chart can hold: its axis begins at 10^3 Hz, so a frequency
+// band wholly below it has no box.
+function onChart(row) {
+    return !(row.unit in unitScale) || row.high * unitScale[row.unit] > 1e3;
+}
+
+const cases = [
+    {id: 'itu'},        // by frequency, one row, bands below the axis left out
+    {id: 'cie'},        // by wavelength: the table runs against the axis
+    {id: 'iso21348'},   // overlapping bands, in several rows
+];
+
+test('a system switched on shows its lane with its bands in table order, each with the host\'s bounds', async () => {
+    const page = await browser.newPage();
+    const problems = [];
+    page.on('pageerror', (error) => problems.push(String(error)));
+    await page.setViewport({width: 1280, height: 900});
+    await page.goto(address + '#v=500nm');
+    await page.waitForSelector('body[data-ready="true"]', {timeout: 20000});
+    assert.equal(await page.$('#chart .lane'), null, 'no lane before a system is switched on');
+    for (const {id} of cases) {
+        const system = systems.find((entry) => entry.id === id);
+        const table = JSON.parse(common.hostOutput('--bands', id, '--json'));
+        const expected = table.filter(onChart);
+        await page.click(`#lane-systems input[data-system="${id}"]`);
+        await page.waitForSelector(`#chart #lane-${id}`);
+        const boxes = await page.$$eval(`#chart #lane-${id} g.lane-band`, (elements) => elements.map((element) => ({
+            name: element.dataset.name, label: element.getAttribute('aria-label'),
+            tabindex: element.getAttribute('tabindex'), role: element.getAttribute('role'),
+            title: element.querySelector('title').textContent})));
+        assert.deepEqual(boxes.map((box) => box.name), expected.map((row) => row.name), `${id}: table order`);
+        // The lane is the host's: the same boxes with the same titles.
+        const titles = hostLane(hostLaneSvg(id), id);
+        assert.deepEqual(boxes.map((box) => box.title).sort(), [...titles].sort(), `${id}: the host's lane`);
+        for (const box of boxes) {
+            assert.equal(box.tabindex, '0', `${id} ${box.name}`);
+            assert.equal(box.role, 'button', `${id} ${box.name}`);
+            assert.ok(box.label.startsWith(`${system.label} ${box.name}: `), `${id}: ${box.label}`);
+            assert.ok(box.label.endsWith(box.title.slice(box.title.indexOf(': ') + 2)), `${id}: ${box.label}`);
+        }
+        // Every band by keyboard: Tab from the one before reaches it in order.
+        for (let at = 0; at < expected.length; ++at) {
+            const row = expected[at];
+            if (at === 0) {
+                await page.$eval(`#chart #lane-${id} g.lane-band`, (element) => element.focus());
+            } else {
+                await page.keyboard.press('Tab');
+            }
+            assert.equal(await page.evaluate(() => document.activeElement.dataset.name), row.name, `${id}: Tab`);
+            await page.keyboard.press('Enter');
+            const shown = await page.evaluate(() => ({
+                hidden: document.getElementById('lane-band').hidden,
+                name: document.getElementById('lane-band-name').textContent,
+                table: document.getElementById('lane-band-table').textContent,
+                source: document.getElementById('lane-band-source').textContent}));
+            assert.equal(shown.hidden, false);
+            assert.equal(shown.name, `${system.label} ${row.name}`);
+            const [low, high, unit] = shown.table.split(/ to | /);
+            assert.deepEqual([Number(low), Number(high), unit], [row.low, row.high, row.unit], `${id} ${row.name}`);
+            assert.equal(shown.source, system.source);
+        }
+        // A click on the widest box shows its bounds as well.
+        const widest = await page.$$eval(`#chart #lane-${id} g.lane-band`, (elements) => {
+            let best = 0;
+            elements.forEach((element, at) => {
+                if (element.getBBox().width > elements[best].getBBox().width) {
+                    best = at;
+                }
+            });
+            return best;
+        });
+        const handles = await page.$$(`#chart #lane-${id} g.lane-band rect`);
+        await handles[widest].click();
+        const clicked = await page.$eval('#lane-band-table', (element) => element.textContent);
+        const row = expected[widest];
+        assert.equal(clicked, `${row.low} to ${row.high} ${row.unit}`, `${id}: click`);
+        assert.equal(await page.$eval('#lane-band-name', (element) => element.textContent), `${system.label} ${row.name}`);
+        // The click chose a band; it set no value.
+        assert.equal(await page.$eval('#value', (element) => element.value), '500nm');
+    }
+    // All three lanes in the library's order, then one switched off again.
+    const order = await page.$$eval('#chart .lane', (lanes) => lanes.map((lane) => lane.id));
+    assert.deepEqual(order, cases.map(({id}) => `lane-${id}`).sort((a, b) =>
+        systems.findIndex((s) => `lane-${s.id}` === a) - systems.findIndex((s) => `lane-${s.id}` === b)));
+    await page.click('#lane-systems input[data-system="cie"]');
+    await page.waitForFunction(() => !document.querySelector('#chart #lane-cie'));
+    assert.ok(await page.$('#chart #lane-itu'));
+    assert.deepEqual(problems, []);
+    await page.close();
+});
+
+test('the colours of visible light are the host\'s, and typing does not redraw the chart', async () => {
+    const page = await browser.newPage();
+    await page.setViewport({width: 1280, height: 900});
+    await page.goto(address + '#v=500nm');
+    await page.waitForSelector('body[data-ready="true"]', {timeout: 20000});
+    assert.equal(await page.$('#chart #visible-light-strip'), null);
+    await page.click('#lane-systems input[data-system="fibre"]');
+    await page.waitForSelector('#chart #visible-light-strip');
+    const stops = await page.$$eval('#chart #visible-light stop',
+        (elements) => elements.map((stop) => [stop.getAttribute('offset'), stop.getAttribute('stop-color')]));
+    const host = [...hostLaneSvg('fibre').matchAll(/<stop offset="([^"]*)" stop-color="([^"]*)"\/>/g)]
+        .map((match) => [match[1], match[2]]);
+    assert.ok(host.length > 0);
+    assert.deepEqual(stops, host);
+    assert.ok(await page.$eval('#chart #visible-light-strip', (strip) => strip.getAttribute('aria-label')));
+    const drawing = await page.$('#chart svg');
+    await page.click('#value', {clickCount: 3});
+    await page.keyboard.type('1550 nm');
+    await page.waitForFunction(() => JSON.parse(document.getElementById('answer').dataset.json).query === '1550 nm');
+    assert.ok(await drawing.evaluate((svg) => svg.isConnected && !!svg.querySelector('#lane-fibre')));
+    await page.close();
+});

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chart's lanes of band systems on the page, in the system's Chromium:
 // a system switched on gets the lane the native host draws for it, its
 // bands in the order of the host's table, each reached by keyboard and

@@ -658,8 +658,13 @@
             () => download('tarnwick-catalogue.csv', 'text/csv', tarnwick.catalogueCsv()));
         document.getElementById('download-json').addEventListener('click',
             () => download('tarnwick-catalogue.json', 'application/json', tarnwick.catalogueJson()));
-        document.getElementById('download-svg').addEventListener('click', () => download('tarnwick-chart.svg',
-            'image/svg+xml', tarnwick.chartSvg(shown && shown.result.ok ? shown.query : '')));
+        // The chart as drawn: the value marked, the lanes switched on.
+        document.getElementById('download-svg').addEventListener('click', () => {
+            const mark = shown && shown.result.ok ? shown.query : '';
+            const lanes = laneSystems();
+            download('tarnwick-chart.svg', 'image/svg+xml',
+                lanes ? tarnwick.chartSvgWithLanes(mark, lanes) : tarnwick.chartSvg(mark));
+        });
         document.getElementById('download-values-csv').addEventListener('click',
             () => download('tarnwick-values.csv', 'text/csv', listCsv()));
         document.getElementById('download-values-jsonl').addEventListener('click',

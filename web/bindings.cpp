@@ -224,6 +224,21 @@ val chart_with_lanes(const std::string& list)
     return result;
 }
 
+// The chart as `tarnwick --chart --mark MARK --bands LIST --svg` writes it;
+// a mark or a list that cannot be read is left out.
+val chart_svg_with_lanes(const std::string& mark, const std::string& list)
+{
+    tarnwick::ChartResult result = tarnwick::chart_with_mark(mark.empty() ? std::nullopt : std::optional(mark));
+    if (!result.ok) {
+        result = tarnwick::chart_with_mark(std::nullopt);
+    }
+    const tarnwick::BandSystemList systems = tarnwick::parse_band_system_list(list);
+    if (systems.ok) {
+        tarnwick::add_band_lanes(result.chart, systems.systems);
+    }
+    return text(tarnwick::render_chart_svg(result.chart));
+}
+
 // The page of `tarnwick --details N`; empty for a number out of range.
 val region_page(int number)
 {
@@ -271,6 +286,7 @@ EMSCRIPTEN_BINDINGS(tarnwick)
     emscripten::function("bandSystems", &band_systems);
     emscripten::function("chartSvg", &chart_svg);
     emscripten::function("chartWithLanes", &chart_with_lanes);
+    emscripten::function("chartSvgWithLanes", &chart_svg_with_lanes);
     emscripten::function("regionPage", &region_page);
     emscripten::function("regionName", &region_name);
     emscripten::function("regionSections", &region_sections);

@@ -3,7 +3,8 @@
 // a system switched on gets the lane the native host draws for it, its
 // bands in the order of the host's table, each reached by keyboard and
 // named for a screen reader, and a band chosen shows the host's bounds
-// and source; the colours of visible light are the host's.
+// and source; the colours of visible light and the download are the
+// host's; axe finds nothing with every lane on.
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
@@ -137,7 +138,7 @@ test('a system switched on shows its lane with its bands in table order, each wi
     await page.close();
 });
 
-test('the colours of visible light are the host\'s, and typing does not redraw the chart', async () => {
+test('the colours of visible light are the host\'s, typing does not redraw the chart, the download has the lane', async () => {
     const page = await browser.newPage();
     await page.setViewport({width: 1280, height: 900});
     await page.goto(address + '#v=500nm');
@@ -157,5 +158,40 @@ test('the colours of visible light are the host\'s, and typing does not redraw t
     await page.keyboard.type('1550 nm');
     await page.waitForFunction(() => JSON.parse(document.getElementById('answer').dataset.json).query === '1550 nm');
     assert.ok(await drawing.evaluate((svg) => svg.isConnected && !!svg.querySelector('#lane-fibre')));
+    // The download is the chart as drawn: the value marked, the lane on.
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tarnwick-downloads-'));
+    const session = await page.createCDPSession();
+    await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: folder});
+    await page.click('#download-svg');
+    const file = path.join(folder, 'tarnwick-chart.svg');
+    for (let wait = 0; wait < 100 && !fs.existsSync(file); ++wait) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    const marked = path.join(folder, 'host.svg');
+    common.hostOutput('--chart', '--mark', '1550 nm', '--bands', 'fibre', '--svg', marked);
+    assert.equal(fs.readFileSync(file, 'utf8'), fs.readFileSync(marked, 'utf8'));
     await page.close();
+});
+
+test('axe finds nothing with every lane on and a band chosen, light and dark', async () => {
+    const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+    for (const dark of [false, true]) {
+        const page = await browser.newPage();
+        await page.setBypassCSP(true);
+        await page.setViewport({width: 1024, height: 800});
+        await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: dark ? 'dark' : 'light'}]);
+        await page.goto(address + '#v=500nm');
+        await page.waitForSelector('body[data-ready="true"]', {timeout: 20000});
+        for (const {id} of systems) {
+            await page.click(`#lane-systems input[data-system="${id}"]`);
+            await page.waitForSelector(`#chart #lane-${id}`);
+        }
+        await page.$eval('#chart #lane-ieee g.lane-band', (element) => element.focus());
+        await page.keyboard.press('Enter');
+        await page.evaluate(axeSource);
+        const result = await page.evaluate(() => window.axe.run(document));
+        const violations = result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
+        assert.deepEqual(violations, [], dark ? 'dark' : 'light');
+        await page.close();
+    }
 });

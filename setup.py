@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The wheel's extension, built by the project's own CMake build for the
 interpreter that runs this (sys.executable): the module and the library it
 links statically, nothing else (no tests, host install or packages)."""

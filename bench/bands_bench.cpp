@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The answer to a value with every standard's band (the set of rows that
 // hold it), the equivalents, the colour and the lines, next to the answer
 // alone, in alternate iterations of

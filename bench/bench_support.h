@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What both benchmark programs share: a figure timed beside its floor, and
 // the console their tables go to while the library's standard output goes to
 // /dev/null.

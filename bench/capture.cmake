@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs the host for each start-up figure and keeps what it gives, so that
 # the floor program can give the same bytes.
 #   cmake -DHOST=tarnwick -DDIR=out -P capture.cmake

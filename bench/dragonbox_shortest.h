@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shortest text of a double by Dragonbox (fmt's, from Debian's
 // libfmt-dev, as a header alone) with the digits and the form written here
 // as <charconv> writes them, to measure it beside std::to_chars. Whole

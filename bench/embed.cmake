@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes a C source that holds the bytes of files as arrays, so that the
 # floor program needs no input of its own.
 #   cmake -DOUTPUT=out.c -DNAMES="a;b" -DFILES="fa;fb" -P embed.cmake

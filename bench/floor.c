@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /*
  * The least a process can do to give the host's result: write the report on
  * Visible Light to Visible_Light.txt with one write and print the host's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The report operations against the least any program does to replace a
 // file safely: create a temporary file beside it, one write of the same
 // bytes, close, rename over the target. Each figure and that floor run in

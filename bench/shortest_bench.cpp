@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shortest decimal text of the figures of answers: std::to_chars, which
 // the library uses, beside Dragonbox with the same form, and the library's
 // portable route of the web build. The figures are those of the answers to

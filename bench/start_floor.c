@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /*
  * The least a process can do to give the host's result for the start-up
  * figures: the bytes of `tarnwick --value 500nm`, `--catalogue --json` and

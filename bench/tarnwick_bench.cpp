@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's figures, each measured next to its floor in the same run:
 // the least the operating system lets any program do for the same result.
 // Standard output of the library goes to /dev/null; the tables go to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor of `tarnwick --value - --json` (and of `--to Hz`): reads the
 // same lines in large blocks, reads each number with std::from_chars,
 // computes the five figures under the guide's constants and the regions

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes n lines of values as `--value -` reads them, the same lines on
 // every machine: a fixed sequence of pseudo-random numbers of one to seven
 // significant digits in units of all four quantities, with SI prefixes.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What `cmake --install` puts under the prefix, in the components that the
 # Debian packages are made of: "library" (libtarnwick1: the shared library),
 # "development" (libtarnwick-dev: the headers, the C++ API's static library,
@@ -115,6 +116,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/BENCHMARKS.m
     DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT host)
 file(GLOB tarnwick_doc_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.md)
 install(FILES ${tarnwick_doc_pages} ${PROJECT_SOURCE_DIR}/docs/spectrum.svg ${PROJECT_SOURCE_DIR}/docs/web.png
+              ${PROJECT_SOURCE_DIR}/docs/web-lanes.png
     DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs COMPONENT host)
 install(FILES ${PROJECT_SOURCE_DIR}/docs/example/spectrum_example.cpp
     DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs/example COMPONENT host)

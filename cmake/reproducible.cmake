@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Two builds of one commit give the same bytes, whatever folders they were
 # built in and whenever: the source and build folders are mapped out of the
 # debug information and __FILE__, the Windows images carry no link time, and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The version as the sources see it, generated from project(VERSION): the
 # host's --version and the DLL's version resource include it.
 set(TARNWICK_VERSION_COMMAS

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Language level and warnings for every target of the project. The language
 # level is a target property, so it reaches consumers through the targets
 # (compile features) and never through a parent's global variables.

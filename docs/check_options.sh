@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The options that "tarnwick --help" lists, the entries of the manual page's
 # OPTIONS section and the options that the bash completion offers must be
 # the same list; the manual page and the completion name each option once.

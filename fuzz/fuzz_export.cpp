@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The full report export with any standard input. The file name it reads
 // lands in the target's own working directory: an input whose name token
 // holds a "/" is not run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // find_region_by_name on any byte string: the first row whose lower-cased
 // name and the lower-cased query (first 99 characters of each) contain one
 // another, or -1.

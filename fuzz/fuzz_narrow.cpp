@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The narrow copy of any UTF-16 string, lone surrogates and embedded NULs
 // included: valid UTF-8 that reads back as the string up to its first NUL,
 // with "?" for each unpaired surrogate.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each console screen with any standard input. The first byte chooses the
 // screen; the rest is standard input, or for the detail page the index and
 // for the usage listing the program name.

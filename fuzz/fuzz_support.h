@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the fuzz targets share: a private working directory, standard input
 // fed from the data, and the expected report texts.
 #ifndef TARNWICK_FUZZ_SUPPORT_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The value API on any bytes. The first byte chooses the constants and two
 // units, the next eight are a double, the rest a text typed as a value:
 //  - answer_query agrees with parse_value and answer_value, message for

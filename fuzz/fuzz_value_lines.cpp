@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `tarnwick --value -` on any standard input. The first byte chooses the
 // form (--to a unit, or --json, each under either set of constants) and
 // whether the first line is repeated into one longer than the reader keeps;

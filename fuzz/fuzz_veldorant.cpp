@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Veldorant with any arguments. The data is a flag byte (bit 0: null name,
 // bit 1: null path) and UTF-16 units: the name up to the first NUL unit,
 // then the file name up to the next. The file name is put under the

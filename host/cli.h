@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tarnwick command line, callable in-process for tests: arguments in,
 // library calls, output and exit status out.
 #ifndef TARNWICK_HOST_CLI_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's commands: one table of what each option takes, what its help
 // says and which action runs it.
 #ifndef TARNWICK_HOST_COMMANDS_H

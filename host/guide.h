@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The interactive guide: the host's own main menu over every screen.
 #ifndef TARNWICK_HOST_GUIDE_H
 #define TARNWICK_HOST_GUIDE_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small character helpers of the host, one copy each.
 #ifndef TARNWICK_HOST_LINE_TEXT_H
 #define TARNWICK_HOST_LINE_TEXT_H

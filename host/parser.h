@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line read against the command table: which command runs with
 // which modifiers, or the usage error that stops it.
 #ifndef TARNWICK_HOST_PARSER_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The --chart command: the chart of the spectrum in the terminal or as an
 // SVG file, with an optional marked value.
 #ifndef TARNWICK_HOST_RUN_CHART_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's manners with the standard streams: diagnostics on standard
 // error after whatever standard output holds, a closed standard output
 // held shut, write and read errors found and said once at the end.

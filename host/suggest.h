@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Help for a mistyped word: the names closest to it, and the option that an
 // abbreviation stands for.
 #ifndef TARNWICK_HOST_SUGGEST_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the host asks of the terminal: whether a stream is one, and the
 // size of its window, queried in one place.
 #ifndef TARNWICK_HOST_TERMINAL_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The --value command: one value from the command line, or one per line of
 // standard input, answered in text, JSON or a single unit.
 #ifndef TARNWICK_HOST_VALUE_COMMAND_H

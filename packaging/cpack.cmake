@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Packages, `cmake --build <tree> --target package`: from a Linux build the
 # Debian packages as Debian splits a library (amd64 natively, armel from the
 # arm preset), each made of the install component of the same name:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by CPack after staging the installed files: adds each Debian package's
 # copyright file and changelog.gz to its documentation folder, and the
 # lintian override for the host when it is statically linked. Each package

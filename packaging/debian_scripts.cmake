@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by CPack after it built the .deb: takes out the maintainer scripts that
 # CPack writes to call ldconfig. The package's ldconfig trigger does that
 # work, and without a postrm `dpkg -r` leaves no trace of the package.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page over the library's module: every figure, message and text shown
 // or downloaded here is the library's own; this script only places them,
 // and turns a place on the chart into a value to ask the library about.

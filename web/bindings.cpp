@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's view of the library: each function gives the very text the
 // host prints for the same request, and the page shows it as it is.
 #include <emscripten/bind.h>

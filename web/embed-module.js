@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the page's tarnwick.js: the module's script with the module's bytes
 // put in, as base64, in place of the mark its first lines leave for them.
 'use strict';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the page's icon from the library's own chart: its ten bands, each
 // where and in the colour the chart draws it, stacked as its lanes, on a
 // square.

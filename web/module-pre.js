@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The module's bytes travel inside this script, so that the page opens from
 // a file URL (where nothing can be fetched) as from any server, without a
 // request of its own for them; the engine's decoder reads them where it has

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keeps the page's files so that, once visited over http(s), it opens with
 // no network: each request goes to the network first (so that a new build
 // is seen at once) and to the copy kept when the network fails.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What the library's own targets (src/) need to build for the page: fmt and
 # fast_float, headers alone, from the machine's /usr/include, of which only
 # their folders are put on the include path; and code small rather than

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // convert_values beside a plain loop of the same formula, compiled here at
 // -O3 -march=native, from 10^3 to 10^7 values; and conversions of one
 // division beside a copy of the same number of doubles at 10^7, the most

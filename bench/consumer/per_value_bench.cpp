@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Per-value calls of the public API in a consumer's loop at -O2, each beside
 // the same arithmetic written inline, in alternate iterations: 1,024 values
 // (in the caches) a pass, each figure's time per value and its ratio.

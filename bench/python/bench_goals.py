@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The Python module's fixed costs beside numpy, in one run: convert of 10^3
 values against numpy's expression, a scalar convert against the whole
 value() answer and numpy's scalar expression, the Quantity paths (astropy,

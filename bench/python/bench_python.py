@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The Python module beside its baselines, in one run: 10^6 wavelengths to
 frequencies (numpy's c / x, astropy's u.spectral()), the regions of 10^6
 values (a numpy search over the ten ranges), and one value's answer (one

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The same file of values answered two ways, side by side in one run:
 `tarnwick --value - --json` as a process, and numpy with astropy's
 u.spectral() reading the same lines, converting them and writing the same

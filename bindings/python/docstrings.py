@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Writes the module's docstrings, as a C++ header, from its type stubs: the
 stubs are the one source of the documentation that help() shows and of the
 typed signatures at the head of each function's text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Python module tarnwick: the library's C++ API as Python objects. Every
 // figure, text and rule is the library's; this file only converts between
 // Python and C++ values (numbers, numpy arrays, masked arrays and the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-build for ARMv5TE Linux with the soft-float ABI (Debian's
 # g++-arm-linux-gnueabi): every double operation is a call into libgcc's
 # software floating point. Binaries run here under qemu-arm.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-build for 64-bit Windows with Debian's MinGW-w64 compilers
 # (g++-mingw-w64-x86-64, mingw-w64-tools); binaries run here under Wine.
 set(CMAKE_SYSTEM_NAME Windows)

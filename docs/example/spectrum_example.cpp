@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A program over the library's C++ API: a value answered, one figure in
 // another unit, a region found by part of its name, and its report written.
 // Build: find_package(tarnwick) and link tarnwick::spectrum, or

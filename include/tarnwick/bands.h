@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every standard's name for a value: the band systems of the spectrum as
 // constant tables (ITU radio bands, IEEE radar letters, CIE ultraviolet and
 // infrared bands, ISO 20473 infrared, ISO 21348 spectral categories, optical

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The spectrum as a picture: one model of the chart (bands on a logarithmic
 // frequency axis, the matching wavelength and photon-energy axes, the ionizing
 // threshold and an optional marker), drawn as terminal text or as SVG.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console guide's operations on streams that the caller chooses: the
 // screens, the full report's export, the usage listing, and the entry
 // point's whole run with what became of its report. Each runs once and

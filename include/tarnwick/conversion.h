@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A conversion from one unit to another resolved once, for a caller that
 // converts many values one at a time: the route through the frequency, the
 // scalings and the constants are worked out when it is made, and each call

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The catalogue as data for other programs: every field of every region,
 // as CSV or as JSON, and one region as JSON.
 #ifndef TARNWICK_DATA_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ten regions of the spectrum catalogue, as data: every stored field,
 // the ionizing flag, and the lookup of a region by name or number.
 #ifndef TARNWICK_REGIONS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A region's texts, as the guide shows and writes them: its page (as the
 // detail screen prints it) and its detailed report, and the report written
 // to a file. Nothing here prints.

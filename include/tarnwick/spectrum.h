@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The spectrum library's C++ API, all of it: the regions as data, values
 // and their answers, every standard's band for a value, the catalogue as
 // CSV and JSON, a region's texts, the chart, the console guide's

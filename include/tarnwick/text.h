@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text helpers that callers of the library need around it: the wide
 // strings that Veldorant takes, made from UTF-8, and a text made safe and
 // short enough to show in a diagnostic.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The words that values are told in: the four quantities, a unit of one of
 // them, and the choice of physical constants. Types only; value.h has the
 // operations on them.

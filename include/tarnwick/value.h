@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Physical values and their answers: the four conversions between
 // frequency, wavelength and photon energy under either set of constants, a
 // value typed with its unit ("500nm", "13.6 eV", "2.4 GHz"), and the answer

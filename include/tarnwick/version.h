@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's version.
 #ifndef TARNWICK_VERSION_H
 #define TARNWICK_VERSION_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bands of many values: each value taken to the system's defining
 // quantity with convert_values' figures, then placed by the bands' rule.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tarnwick/data.h"
 #include "text/json.h"
 

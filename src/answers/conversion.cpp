@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A conversion resolved once. Every route, with its scalings, is a short
 // sequence of operations (x * k, x / k, k / x); each sequence that a pair of
 // units can take is compiled here as a formula of its own, with the kinds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers from one unit to another, for one value or many. A conversion is
 // laid out once as its list of single operations (the route of
 // catalogue/physics.h) and run over the values: one value goes through the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The band systems and their rows as constant data, from which the
 // placement's tables are computed at compile time. Each row keeps the bounds
 // as its standard writes them and, beside them, the same digits as a literal

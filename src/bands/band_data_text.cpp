@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The band systems and their tables as data for other programs: CSV as the
 // catalogue has it (RFC 4180, a header row, CR LF) and JSON (an array, one
 // object a line).

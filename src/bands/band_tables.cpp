@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The band systems and their tables, as the API gives them.
 #include "bands/band_data.h"
 #include "tarnwick/bands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A band's bounds for a person: "300 MHz to 3 GHz". Built from the shortest
 // decimal digits of each bound, moved by the unit's power of ten, so that
 // the text is the standard's figure and the same on every platform.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colour of monochromatic light. Every step is an IEEE operation
 // (+, -, *, /, comparisons, floor, exponent bits), never the C library's exp or pow,
 // whose last bits differ between C libraries: so the bytes of a colour are

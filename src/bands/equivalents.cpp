@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The other equivalents of one photon, from an answer's figures.
 #include "catalogue/catalogue.h"
 #include "tarnwick/bands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The named lines that an answer points out when a value lies near one.
 #include <array>
 #include <cmath>

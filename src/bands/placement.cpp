@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one placement rule, for one value and for many. The rows that hold a
 // value are found by two searches: the edges of every row of each quantity,
 // sorted, cut that quantity into slots (below the first edge, each edge

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The placement of a value already in a system's defining quantity, for the
 // loops over many values of the layers above.
 #ifndef TARNWICK_BANDS_PLACEMENT_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's chief header: the spectrum catalogue, its constants and
 // conversions, the ionizing test and the lookup by name.
 #ifndef TARNWICK_CATALOGUE_CATALOGUE_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The conversions between the base units of the quantities under one choice
 // of constants (the guide's reference values, whose figures the reports
 // print, or the SI defining values), laid out as lists of single operations:

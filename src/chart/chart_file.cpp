@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chart's SVG written to a file named by a UTF-8 path.
 #include <cerrno>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chart as a standalone SVG 1.1 document: the same model as the terminal
 // text, in pixels. Bands are drawn over the threshold and marker lines, as in
 // the text, so that a band is never cut by a line.

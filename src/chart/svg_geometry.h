@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the SVG chart draws things and in which colours: the drawing's own
 // layout, which its tests read back from the document.
 #ifndef TARNWICK_CHART_SVG_GEOMETRY_H

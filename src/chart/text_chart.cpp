@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chart as terminal text: one line per lane, the frequency axis above the
 // lanes, the wavelength and energy axes below, a legend at the end.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The guide banner on standard output.
 #ifndef TARNWICK_FRONT_BANNER_H
 #define TARNWICK_FRONT_BANNER_H

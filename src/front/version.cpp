@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tarnwick/version.h"
 #include "tarnwick_version.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Narrow copies of the entry point's wide arguments and of the library's
 // UTF-8 paths, in the system's narrow encoding (UTF-8 on POSIX, the ANSI
 // code page on Windows).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file a report is written to. Where it can, the report goes to a new
 // temporary file in the target's directory, which takes the target's place
 // only once every byte is written and the file is closed: a report that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/report_output_common.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The steps of a report file's replacement that do not depend on the
 // system: the temporary file's name and the end of the output. Each
 // platform's half (posix/, windows/) supplies the three steps declared last.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A file written whole through the report output (platform/report_output.h):
 // created or replaced, handed to a writer, then finished, so that the
 // previous file stays as it was unless every byte reached the new one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reports/overview_table.h"
 
 #include <cstddef>

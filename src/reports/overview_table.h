@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The overview table of the catalogue, one line for each region: the
 // guide's overview screen prints it and the full report begins with it.
 #ifndef TARNWICK_REPORTS_OVERVIEW_TABLE_H

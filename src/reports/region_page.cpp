@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reports/region_page.h"
 
 #include "text/guide_texts.h"

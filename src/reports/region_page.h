@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 32-line page on one region: the detail screen prints it and the full
 // report holds it once for every region.
 #ifndef TARNWICK_REPORTS_REGION_PAGE_H

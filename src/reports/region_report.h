@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The detailed report file on one region.
 #ifndef TARNWICK_REPORTS_REGION_REPORT_H
 #define TARNWICK_REPORTS_REGION_REPORT_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the two report writers share around their files: the result line
 // that names the file, and where a name is cut.
 #ifndef TARNWICK_REPORTS_REPORT_FILE_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Formatted reads of one number from a screen's input.
 #ifndef TARNWICK_SCREENS_INPUT_H
 #define TARNWICK_SCREENS_INPUT_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bytes read as ASCII alone, whatever the locale: the locale's tolower
 // would fold other bytes too, and in a Turkish locale turn I into a dotless
 // i that no catalogue name holds.

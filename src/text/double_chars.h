@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text of a double and a double of text, with the bytes of the C++17
 // <charconv> conversions. Every conversion of a double in the library goes

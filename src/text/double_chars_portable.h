@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The conversions of double_chars.h without the floating-point <charconv>:
 // fmt's Dragonbox for the shortest digits, fmt's exact printf-style

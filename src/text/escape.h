@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text typed by a user, shown back to them: escaped so that it can neither
 // add a line nor drive a terminal nor turn the text around it, and cut so
 // that a line of any length stays readable.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Texts printed by several parts of the guide: the rule line that separates
 // sections, and the banner that opens the console guide and the full report.
 // Literal text, below everything that prints it.

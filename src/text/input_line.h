@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the formatted reads leave of an input line.
 #ifndef TARNWICK_TEXT_INPUT_LINE_H
 #define TARNWICK_TEXT_INPUT_LINE_H

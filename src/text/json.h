@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The few pieces of JSON and CSV text that the library's answers and
 // catalogue data are made of: strings with their escapes, and numbers that
 // read back to the same double.

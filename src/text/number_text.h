@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers as text, exactly as the C library's formatted output writes them
 // in the "C" locale, whatever locale the process or the calling thread has
 // and whichever C runtime the library runs on: "%.3e" gives 1.000e+03,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text on its way to a stream or a string: a line's pieces written with a
 // single call, and many lines gathered and handed over a few kilobytes at a
 // time.

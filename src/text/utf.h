@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's wide strings (UTF-16) and UTF-8, both ways: UTF-8 to wide
 // strings for Veldorant's arguments (utf8_to_wide, tarnwick/text.h), and
 // wide strings to UTF-8, the narrow encoding of POSIX systems.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text broken into lines at its blanks.
 #ifndef TARNWICK_TEXT_WRAP_H
 #define TARNWICK_TEXT_WRAP_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pieces of an XML document, as the chart's SVG is written: text with its
 // escapes, and numbers as its attributes and labels show them, the same in
 // every locale.

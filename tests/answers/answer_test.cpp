@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A value's answer: the figures in every quantity under both sets of
 // constants, the regions that hold it, and the answer to a typed value or
 // the library's message.

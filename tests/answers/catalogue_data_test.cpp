@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The catalogue as data: --catalogue (CSV, or JSON with --json) and
 // --details N --json, read back by real parsers and compared field by field
 // with the table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A conversion resolved once gives every value the bits that convert gives
 // it, for every pair of units under both sets of constants.
 #include <gtest/gtest.h>

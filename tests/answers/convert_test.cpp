@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers from one unit to another, and one answer's figure in any unit:
 // the library's conversions under either set of constants, NaN for what
 // cannot be converted.

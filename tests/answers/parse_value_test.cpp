@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A value typed with its unit, read: every prefix with every unit, the
 // forms of numbers and blanks, and what is wrong with a text that is not a
 // value.

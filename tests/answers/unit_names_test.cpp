@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Units written out in words read as their symbols do, and a unit typed in
 // the wrong letter case is named in the error.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What an answer gains after its region lines: every standard's band, the
 // equivalents, the colour and the lines, as text (against the texts that
 // tests/bands/expected_answers.py derives from the standards and formulas)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The band systems as data, the placement of a value at every band's edges,
 // the equivalents of a photon, the colour of visible light and the named
 // lines near a value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chart's lanes of band systems: the model (each band where its
 // frequencies put it, rows without overlaps), the terminal text, and the SVG
 // read back by an XML parser and checked by xmllint; the host's --bands.

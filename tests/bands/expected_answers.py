@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The lines that an answer gains after its region lines, for a dozen values,
 derived independently of the library: the bands written out by hand from the
 standards' tables, the equivalents by their formulas, the colour by

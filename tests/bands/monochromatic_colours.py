@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The sRGB colour of monochromatic light at every whole nanometre from 360 to
 830 nm, in 50-digit decimal arithmetic, for the colour test to compare with.
 

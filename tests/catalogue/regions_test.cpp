@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The regions as the public API gives them: every stored field and the
 // ionizing flag, by number, by the report's name lookup, and by either.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing the SVG file as a whole: the old file stays as it was until the new
 // one is complete, a failure leaves nothing behind and names its reason, and
 // the bytes are written as they are (LF line ends on Windows too).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chart's model: where the bands, ticks, threshold and marker lie, from
 // the catalogue's numbers; positions are counted in decades above 10^3 Hz.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chart as SVG: the committed picture in docs/ is what the tool draws,
 // and the document is standalone.
 #include <gtest/gtest.h>

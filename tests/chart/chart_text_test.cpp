@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chart as terminal text: whole pictures at 80 and 120 columns, and the
 // properties every width keeps.
 #include <gtest/gtest.h>

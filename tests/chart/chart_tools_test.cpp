@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The SVG chart seen by outside tools: read by an XML parser (Python's
 // xml.etree), checked by xmllint, and drawn by headless Chromium, whose
 // pixels must show every band, the threshold and the marker where the model

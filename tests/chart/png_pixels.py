@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Prints the colour of pixels of an 8-bit RGB or RGBA PNG (standard library
 only): png_pixels.py FILE X Y [X Y ...] prints "X Y R G B" per pixel, and
 first a line "size WIDTH HEIGHT"."""

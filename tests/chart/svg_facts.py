@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Reads an SVG chart with a real XML parser and prints what the tests check,
 one tab-separated record per line:
   svg    version width height tag-of-first-child text-of-document-title

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The bash completion as bash calls it: COMP_WORDS and COMP_CWORD set as for
 # a command line typed up to the cursor, the completion function called, and
 # its COMPREPLY compared with the words a user must be offered, and whether

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The zsh and fish completions loaded by their shells and asked for a few
 # command lines: units after a value (also as --value=5), a command's
 # modifiers, region names in any letter case. A shell that is not installed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Writes the report on Gamma Rays to "c report (gamma).txt", which the
    library turns into c_report__gamma_.txt. */
 #include <stdio.h>

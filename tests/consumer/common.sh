@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the consumer scripts: checks of what a caller wrote, against the
 # golden texts of the test suite. Sourced; needs $source (the source tree).
 golden=$source/tests/golden

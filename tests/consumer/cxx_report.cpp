@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the report on Visible Light to Visible_Light.txt, from C++.
 #include <cstdio>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Debian packages as a user meets them: each one's contents are checked
 # (deb_contents.sh); installed with dpkg -i, the host runs from PATH, the
 # manual page, pkg-config and find_package find the library, a pkg-config

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A Debian package's contents, of any architecture: its file list (dpkg-deb
 # -c) is the lines of the list of installed files in docs/install.md that
 # name this package, under /usr and in the package's multiarch folder, with

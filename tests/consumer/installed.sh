@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The installed library as a downstream project uses it: `cmake --install`
 # of a built tree into an empty staging prefix must give exactly the files
 # that docs/install.md lists; the downstream project in this folder then builds

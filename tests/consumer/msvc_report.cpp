@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A caller linked the way an MSVC project links Tarnwick.dll: through the
 // import library Tarnwick.lib, with no C runtime of its own (so that it needs
 // no MSVC libraries to build). Writes the report on Gamma Rays to

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Windows ZIP as a user meets it: it holds exactly the files that
 # docs/install.md lists, its README and licence with CR LF line ends; a C
 # caller built from the unpacked ZIP alone (its header and MinGW import

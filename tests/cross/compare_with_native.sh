@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the same host commands with the native build and with a cross build and
 # compares what each printed on standard output and standard error, its exit
 # status and every file it wrote, byte for byte.

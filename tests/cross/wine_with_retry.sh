@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # CTest's emulator for the Windows build: runs one program under Wine.
 #
 # usage: wine_with_retry.sh WINE PROGRAM [ARGUMENT...]

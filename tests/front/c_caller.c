@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* A C program calls the library through its C header alone. */
 #include <stdio.h>
 #include <string.h>

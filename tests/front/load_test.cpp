@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Many threads calling Veldorant at once, each call with its own output file:
 // the calls share only the catalogue, standard output and the file system.
 #if !defined(_WIN32)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shared library as a host loads it: by file name, then Veldorant by name.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tarnwick --chart as a user runs it: the options, the width from COLUMNS,
 // the marked value read as --value reads it, and the SVG file.
 #include <gtest/gtest.h>

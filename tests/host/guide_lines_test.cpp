@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The guide reads whole lines: a menu answer is a whole number or
 // "Invalid choice.", a region is a number or a name, and choice 10 writes
 // one region's report.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The guide on a terminal: after a screen taller than the window it waits
 // for Enter before the menu; after a shorter one it does not. The host runs
 // on a pseudo-terminal of a set size, as a user would start it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the host says on standard error: what the user typed is shown with
 // its control characters escaped in every diagnostic, a read error at any
 // prompt fails the run with "read error", and the refused export name is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host as a command-line tool: a write error on standard output is
 // reported for every option, a reader that goes away ends the run quietly,
 // and the files that a run writes are whole whatever standard output is.

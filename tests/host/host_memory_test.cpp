@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's memory: out of it, a message on standard error and status 1,
 // never an abort (the host runs as a process of its own with a small data
 // limit and arguments larger than the limit lets it copy); and input of any

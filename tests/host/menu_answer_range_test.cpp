@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Menu answers and region selections beyond the range of int are invalid
 // answers, never another number: 4294967297 (2^32 + 1) is not choice 1, and
 // 4294967304 is not the guide's export.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A command line typed wrong: standard output as without the help (the
 // guide's own line, or nothing), and on standard error what was meant.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every command line that cannot be understood: one line naming the fault
 // on standard error, then the hint to --help, nothing on standard output,
 // exit status 2.

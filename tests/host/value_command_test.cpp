@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // --value with a value on the command line: the answer for a person, the
 // exit status of each form of the command line, and the JSON read back.
 #include <gtest/gtest.h>

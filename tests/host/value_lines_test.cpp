@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // --value - answers every line of standard input in turn, and --to prints
 // one figure in the unit asked for.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fault at every call: each fallible call of a report and of an export
 // (every open, stream write, flush, close, rename, permission change and
 // allocation) fails in turn, counted first in a run where nothing fails so

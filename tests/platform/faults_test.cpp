@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Veldorant under file-system faults: each gives exactly one failure line in
 // the usual twelve lines of output, never the success line, and leaves every
 // file that should not change as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A report's replacement against what others do meanwhile and what the old
 // file carries: another user swapping directories and links under a root
 // writer, ACLs and extended attributes, a bind-mounted target, writers

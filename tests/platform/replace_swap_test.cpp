@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Another user's swaps of directories and links while a report is written,
 // made between every two of the writer's file-system calls in turn: the
 // file of the root-only directory keeps its owner and bits, and no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a report reaches its file: written whole or not at all, over what was
 // there before, through links, beside other writers, with standard output
 // closed, into FIFOs; and how the result line shows the path.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What the tests of the Python module share: the host program, run for the
 answers that the module must give alike, and the golden files."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The module's names, their kinds and documentation, the stubs beside it,
 and the value objects: attributes, immutability and repr."""
 

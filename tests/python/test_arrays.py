@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """convert and holds on arrays: any shape, dtype and layout; lists; the bad
 elements; and holds against the scalar answer."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The band systems from Python: a value's bands and its other faces, the
 tables, and band_index over arrays against the one value's bands."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The chart as the host draws it, and the report files as the golden files
 hold them, with the report's errors."""
 

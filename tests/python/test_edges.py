@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Names and paths with a NUL inside, and arguments of the wrong kind: each
 refused with the error Python's own functions give, and nothing written."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """ValueParseError and its messages, as the command line gives them."""
 
 import pytest

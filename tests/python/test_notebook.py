@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A notebook that shows a chart, executed and exported to HTML by nbconvert
 as Jupyter users do: the export succeeds and the page holds the chart."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """numpy's scalars and masked arrays, labelled results and the table of
 answers, as numpy and pandas users take them."""
 

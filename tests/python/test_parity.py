@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The module answers as the host does: --value (text and JSON, both sets of
 constants), --catalogue --json and --details --json."""
 

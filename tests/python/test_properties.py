@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Properties over generated values: conversions that go and come back, holds
 against the one value's answer, the Quantity paths against astropy's and
 pint's own spectral conversions, and masked and integer arrays against

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """astropy's and pint's Quantities, read by their own unit wherever a value
 and its unit are taken, and given back as Quantities by convert."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Many threads calling at once get the answers that one thread gets."""
 
 import threading

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The wheel into a fresh virtual environment: `pip wheel --no-build-isolation`
 of the checkout, a `python -m venv --system-site-packages` made by the same
 interpreter, the wheel installed there, and the module imported from it (not

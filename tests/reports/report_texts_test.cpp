@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A region's texts through the public API: the page that --details prints,
 // the report text and the report file with its status, printing nothing.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screens' reads of a choice ("%d") and of a number ("%lf"): what they
 // take from the input and what they leave, in the "C" locale's syntax on
 // every target, and exactly as glibc's scanf takes it where glibc is the C

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a body in a child process (POSIX) and hands back what it returned.
 // The result comes through a pipe, not as the child's exit status: under a
 // checker such as valgrind the exit status is the checker's (it reports the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs code with standard input fed from a string and standard output and
 // standard error captured, as a user at a terminal would see them.
 #ifndef TARNWICK_TESTS_CONSOLE_H

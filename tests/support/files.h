@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files, temporary directories and the expected texts of the test suite.
 #ifndef TARNWICK_TESTS_FILES_H
 #define TARNWICK_TESTS_FILES_H

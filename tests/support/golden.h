@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Comparison with an expected text from tests/golden that is easy to read
 // when it fails: what the test got is left in the build tree as
 // `name`.actual and the message names both files, ready for diff.

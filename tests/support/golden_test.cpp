@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The comparison with an expected file: a mismatch leaves what the test got
 // where the message says, and a match leaves nothing.
 #include <gtest/gtest.h>

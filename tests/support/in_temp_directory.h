@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A test fixture that runs each test inside a fresh temporary directory, so
 // that relative paths and default file names land there.
 #ifndef TARNWICK_TESTS_IN_TEMP_DIRECTORY_H

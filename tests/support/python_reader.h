@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads what the host wrote back with Python's own parsers (json, csv), so
 // that the tests judge the data as other programs will. POSIX hosts only:
 // the reader is the build machine's python3.

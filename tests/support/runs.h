@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // In-process runs of the tarnwick host and of Veldorant, with standard input
 // fed from a string and the console captured, as a user at a terminal would
 // see them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs one console operation as a user at a terminal would, and keeps what
 // it left unread of its input: a screen on streams of its own, or an
 // operation on the process's standard streams.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console guide's screens and the full report's export on the process's
 // standard streams, as the guide's own forms run them: each reads standard
 // input and writes standard output. For the tests, fuzz targets and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Everything a GoogleTest program of this suite shares, in one include.
 #ifndef TARNWICK_TESTS_TEST_SUPPORT_H
 #define TARNWICK_TESTS_TEST_SUPPORT_H

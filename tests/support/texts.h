@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts the system prints, each written once for every test, fuzz
 // target and benchmark, so that a change of text is one edit here or in
 // tests/golden.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The portable conversions of the WebAssembly build against <charconv>:
 // the same bytes for the shortest text, for each precision the library
 // uses, and the same reading, result code and end of every text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Typed text shown back: every byte that could add a line, drive a terminal
 // or turn the text around it is escaped, the backslash too in diagnostics,
 // and a long text is quoted by its start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The exact decimal values of two doubles whose fixed-point texts the
 // number text and writer tests compare in full.
 #ifndef TARNWICK_TESTS_TEXT_LARGE_DOUBLE_DIGITS_H

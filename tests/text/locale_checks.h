@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the library prints and writes must not depend on the locale of the
 // process or of the calling thread: the checks below run every kind of
 // output and read against the expected texts, whatever locale is set when

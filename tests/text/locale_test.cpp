@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole output of the library in German and Turkish locales, set for
 // the whole process with setlocale and for one thread with uselocale, equals
 // the expected texts: numbers keep their decimal point, the reads take a

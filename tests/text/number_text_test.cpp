@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers as the reports and screens print them: the bytes of the C
 // library's "%.3e", "%.2e", "%.2f", "%.3f" and "%d" in the "C" locale, with
 // the spelling of glibc for infinities and NaNs of either sign, on every

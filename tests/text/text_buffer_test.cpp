@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text on its way to a stream or a string: a line's pieces in one write,
 // and the buffer that gathers many lines, whole and in order, with padded
 // strings as the C library prints them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web page's figures in headless Chromium, each beside the floor page
 // (tests/web/floor: c/λ computed in script and written into the DOM) in the
 // same run: bytes as shipped and gzip-compressed; navigation to the first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the web tests share: the native host's answers, the table of values,
 // a static server on 127.0.0.1 and the system's Chromium.
 'use strict';

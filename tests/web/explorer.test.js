@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page as an explorer, in the system's Chromium: a drag along the chart,
 // the chart's value control and every editable figure answer as the native
 // host answers the value they make; a pasted list gives the host's JSON Lines

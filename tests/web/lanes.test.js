@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 // The chart's lanes of band systems on the page, in the system's Chromium:
 // a system switched on gets the lane the native host draws for it, its
 // bands in the order of the host's table, each reached by keyboard and
 // named for a screen reader, and a band chosen shows the host's bounds
-// and source; the colours of visible light are the host's.
+// and source; the colours of visible light and the download are the
+// host's; axe finds nothing with every lane on.
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
@@ -169,4 +171,27 @@ test('the colours of visible light are the host\'s, typing does not redraw the c
     common.hostOutput('--chart', '--mark', '1550 nm', '--bands', 'fibre', '--svg', marked);
     assert.equal(fs.readFileSync(file, 'utf8'), fs.readFileSync(marked, 'utf8'));
     await page.close();
+});
+
+test('axe finds nothing with every lane on and a band chosen, light and dark', async () => {
+    const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+    for (const dark of [false, true]) {
+        const page = await browser.newPage();
+        await page.setBypassCSP(true);
+        await page.setViewport({width: 1024, height: 800});
+        await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: dark ? 'dark' : 'light'}]);
+        await page.goto(address + '#v=500nm');
+        await page.waitForSelector('body[data-ready="true"]', {timeout: 20000});
+        for (const {id} of systems) {
+            await page.click(`#lane-systems input[data-system="${id}"]`);
+            await page.waitForSelector(`#chart #lane-${id}`);
+        }
+        await page.$eval('#chart #lane-ieee g.lane-band', (element) => element.focus());
+        await page.keyboard.press('Enter');
+        await page.evaluate(axeSource);
+        const result = await page.evaluate(() => window.axe.run(document));
+        const violations = result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
+        assert.deepEqual(violations, [], dark ? 'dark' : 'light');
+        await page.close();
+    }
 });

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The module under Node: for every value of the table, the same JSON as the
 // native host, or the same message.
 'use strict';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page in the system's Chromium, over a server on 127.0.0.1 and over a
 // file URL: its answers, region pages and downloads are the native host's;
 // its address holds the value; axe finds no violation, light or dark; it

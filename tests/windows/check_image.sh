@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks Tarnwick.dll and the host program as objdump and windres read them:
 # Veldorant is export number 1 and the only export, the resources are there,
 # and neither file needs a DLL beyond those of Windows itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tarnwick.dll as a Windows host uses it: loaded with LoadLibraryW, Veldorant
 // found by its export number and by its name, resources read by the loader.
 #include <gtest/gtest.h>

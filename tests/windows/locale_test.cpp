@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole output of the library under a German locale of the Windows C
 // runtime (decimal comma) equals the expected texts, and the reads take a
 // point as the decimal point.

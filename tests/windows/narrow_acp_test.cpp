@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The narrow copies on Windows: WideCharToMultiByte with the ANSI code page.
 // The program is built once for each code page that it checks, each time
 // with its own test suite name, and runs with that code page as the

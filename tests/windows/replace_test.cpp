@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows build replaces report files as the POSIX one does: through a
 // temporary file beside the target, put in its place with ReplaceFileW
 // (MoveFileEx for a new file), in text mode (CR LF line ends); devices are

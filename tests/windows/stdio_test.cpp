@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The C runtime's formatted input and output must behave as glibc's: two-digit
 // exponents (msvcrt's own printf writes "1.000e+003"), fixed-point figures in
 // full, correct rounding, and "inf" read and written.

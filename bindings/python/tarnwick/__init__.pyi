@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The electromagnetic spectrum's ten regions, values typed with their unit and
 their answers, conversions on numpy arrays, the chart and the region reports.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The descriptors of a report's output on POSIX systems: closing them
 // without losing a failure's errno, keeping them off the standard
 // descriptors, looking at what they reach, and the stream over them.

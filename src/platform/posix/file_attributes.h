@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a replacement takes over from the file it replaces on POSIX
 // systems: the owner, the permission bits, and on Linux the ACL and the
 // other extended attributes.

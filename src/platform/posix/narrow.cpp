@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/narrow.h"
 
 #include "text/utf.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The replacement on POSIX systems: the path walked to the file that "w"
 // would write, link by link, relative to a held directory handle, and the
 // decision between a temporary file that takes the target's place and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/posix/temporary_file.h"
 
 #include <cerrno>

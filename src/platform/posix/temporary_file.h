@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The temporary file that a report is written to before it takes the
 // target's place, on POSIX systems: without a name where the file system
 // allows (Linux O_TMPFILE), else under a new ".tarnwick-" name. The names

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Identifiers of the DLL's resources.
 #ifndef TARNWICK_PLATFORM_WINDOWS_RESOURCE_H
 #define TARNWICK_PLATFORM_WINDOWS_RESOURCE_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /*
  * Makes one fallible call of the C library fail: the Nth open, stream write,
  * flush, close, rename, link, owner or permission change, extended

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* The count of fallible calls kept by the fault-injection library. */
 #ifndef TARNWICK_TESTS_FAULT_INJECTION_H
 #define TARNWICK_TESTS_FAULT_INJECTION_H

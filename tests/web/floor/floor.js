@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The least a page can do for the benchmark's figures: read a wavelength in
 // nanometres from the address or the box (or a place on a bar), compute
 // c/λ in script and write it into the DOM.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The JSON members that every listing of a band writes alike, whichever
 // other members it puts around them.
 #ifndef TARNWICK_BANDS_BAND_JSON_H

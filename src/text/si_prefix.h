@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The SI prefix letters, in one table for every text that scales a figure
 // to them.
 #ifndef TARNWICK_TEXT_SI_PREFIX_H

@@ -510,7 +510,9 @@
                 tr.appendChild(td);
             };
             cell(String(row.line));
-            cell(row.query);
+            // A long line is shown by its start (the downloads keep it whole).
+            const characters = Array.from(row.query);
+            cell(characters.length > quoteLimit ? characters.slice(0, quoteLimit).join('') + '...' : row.query);
             if (row.ok) {
                 const parsed = JSON.parse(row.json);
                 cell(parsed.regions.map((region) => region.name).join(', ') || 'none');
@@ -559,14 +561,9 @@
         navigator.serviceWorker.register('service-worker.js').catch(() => {});
     }
 
-    function start(module) {
-        tarnwick = module;
-        // The answer first, painted before the rest of the page's work.
-        const query = valueFromAddress();
-        if (query !== null) {
-            input.value = query;
-        }
-        showAnswer(input.value);
+    // The parts of the page the first answer does not need: built after it
+    // is painted.
+    function showRest() {
         document.getElementById('units').textContent = tarnwick.acceptedUnits()
             .replace(/^accepted units: /, 'Accepted units: ');
         document.getElementById('version').textContent = 'Tarnwick ' + tarnwick.libraryVersion() +
@@ -597,6 +594,16 @@
                 drawChart();
             });
         }
+    }
+
+    function start(module) {
+        tarnwick = module;
+        // The answer first, painted before the rest of the page's work.
+        const query = valueFromAddress();
+        if (query !== null) {
+            input.value = query;
+        }
+        showAnswer(input.value);
         chart.addEventListener('click', (event) => {
             const box = laneBandOf(event);
             if (box && !chart.dataset.dragged) {
@@ -672,6 +679,7 @@
         // The chart once the answer is on the screen: the task after the
         // next frame.
         requestAnimationFrame(() => setTimeout(() => {
+            showRest();
             drawChart();
             showList();
             startOffline();

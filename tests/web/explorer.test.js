@@ -267,6 +267,42 @@ test('a pasted list gives the table, the JSON Lines and the CSV of tarnwick --va
     await page.close();
 });
 
+// Lines at the list's bound of 64 KiB a line, counted in bytes as the host
+// counts them: at the bound, one byte over, a blank line over it, and a line
+// of fewer characters than the bound but more bytes.
+const longLines = [
+    '500nm',
+    ' '.repeat(65531) + '500nm',
+    ' '.repeat(65532) + '500nm',
+    ' '.repeat(65531) + '21 cm\r',
+    ' '.repeat(70000),
+    'é'.repeat(32769),
+    '13.6 eV',
+].join('\n') + '\n';
+
+test('a list line longer than 64 KiB is named as the host names it, and the next is answered', async () => {
+    const page = await open(address);
+    await page.click('#list-panel summary');
+    await page.$eval('#values', (box, text) => {
+        box.value = text;
+        box.dispatchEvent(new Event('input', {bubbles: true}));
+    }, longLines);
+    const host = hostLines(longLines);
+    assert.equal(host.stdout.split('\n').filter((line) => line !== '').length, 4);
+    assert.deepEqual(host.errors.map((error) => /^line \d+/.exec(error)[0]), ['line 3', 'line 5', 'line 6']);
+    assert.equal(await page.$eval('#table', (table) => table.dataset.jsonl), host.stdout);
+    const rows = await page.$$eval('#table tbody tr', (trs) => trs.map((tr) =>
+        ({error: tr.classList.contains('error'), cells: Array.from(tr.cells, (cell) => cell.textContent)})));
+    assert.deepEqual(rows.filter((row) => row.error).map((row) => row.cells[2]), host.errors);
+    assert.deepEqual(rows.map((row) => row.cells[0]), ['1', '2', '3', '4', '5', '6', '7']);
+    // A long line is shown by its first 200 characters.
+    assert.equal(rows[2].cells[1], ' '.repeat(200) + '...');
+    assert.equal(await downloaded(page, '#download-values-jsonl', 'tarnwick-values.jsonl'), host.stdout);
+    const csv = parseCsv(await downloaded(page, '#download-values-csv', 'tarnwick-values.csv'));
+    assert.deepEqual(csv.slice(1).map((row) => row[8]).filter((error) => error !== ''), host.errors);
+    await page.close();
+});
+
 test('served on 127.0.0.1 and visited once, the page opens and answers with its server stopped', async () => {
     const own = await common.serve();
     const url = `http://127.0.0.1:${own.address().port}/index.html`;

@@ -142,6 +142,7 @@
         const top = Number(first.getAttribute('y')) - 20;
         const bottom = Number(last.getAttribute('y')) + Number(last.getAttribute('height')) + 20;
         markLanes(drawn.lanes);
+        showVisibleLight();
         marker = document.createElementNS('http://www.w3.org/2000/svg', 'line');
         marker.id = 'marker';
         marker.setAttribute('y1', String(top));
@@ -159,6 +160,36 @@
         slider.style.marginRight = (100 * (width - plotLeft - plotWidth) / width).toFixed(2) + '%';
         slider.style.setProperty('--ionizing', (100 * ionizing).toFixed(2) + '%');
         showMark();
+    }
+
+    // The colours of visible light, always on the chart: the strip the
+    // library draws with its lanes (its gradient and its place along the
+    // axis), put in the gap under the Visible Light band.
+    let visibleLight = null;
+    function showVisibleLight() {
+        if (!visibleLight) {
+            const svg = tarnwick.chartWithLanes('cie').svg;
+            const gradient = /<linearGradient id="visible-light"[\s\S]*?<\/linearGradient>/.exec(svg);
+            const strip = /<rect id="visible-light-strip"[^>]*\/>/.exec(svg);
+            if (!gradient || !strip) {
+                return;
+            }
+            visibleLight = '<defs>' + gradient[0].replace('id="visible-light"', 'id="page-visible-light-colours"') +
+                '</defs>' + strip[0].replace('id="visible-light-strip"', 'id="page-visible-light"')
+                .replace('url(#visible-light)', 'url(#page-visible-light-colours)');
+        }
+        const band = drawing.querySelector('g.band[data-region="4"] rect');
+        const next = drawing.querySelector('g.band[data-region="5"] rect');
+        const group = document.createElementNS('http://www.w3.org/2000/svg', 'g');
+        group.innerHTML = visibleLight;
+        const strip = group.querySelector('rect');
+        const bottom = Number(band.getAttribute('y')) + Number(band.getAttribute('height'));
+        const gap = Math.abs(Number(next.getAttribute('y')) - bottom);
+        strip.setAttribute('y', String(bottom + 1));
+        strip.setAttribute('height', String(Math.max(2, gap - 2)));
+        strip.setAttribute('role', 'img');
+        strip.setAttribute('aria-label', 'The colours of visible light, 780 nm to 380 nm');
+        drawing.appendChild(group);
     }
 
     // The systems whose lanes are on, in the library's order: "itu,cie".

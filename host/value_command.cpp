@@ -17,12 +17,14 @@ namespace {
 
 enum class Answered { in_a_region, in_no_region, unreadable };
 
-// Answers one value into out; the reason it could not be answered into error.
-Answered answer_into(std::string& out, std::string& error, const std::string& query, const ValueOptions& options)
+// Answers one value into out; the reason it could not be answered into
+// error. `read` is kept from one value to the next, so that its storage is
+// used again.
+Answered answer_into(std::string& out, std::string& error, QueryAnswer& read, std::string_view query,
+                     const ValueOptions& options)
 {
-    const QueryAnswer read = answer_query(query, options.constants);
-    if (!read.ok) {
-        error = read.error;
+    if (!answer_query_into(query, options.constants, read)) {
+        error.swap(read.error);
         return Answered::unreadable;
     }
     if (options.to_unit) {
@@ -31,11 +33,15 @@ Answered answer_into(std::string& out, std::string& error, const std::string& qu
             error = out_of_range_text(query);
             return Answered::unreadable;
         }
-        out += shortest_number(figure);
+        append_shortest_number(out, figure);
         out += '\n';
         return Answered::in_a_region;
     }
-    out += options.json ? value_answer_json(read.answer) : value_answer_text(read.answer);
+    if (options.json) {
+        append_value_answer_json(out, read.answer);
+    } else {
+        append_value_answer_text(out, read.answer);
+    }
     return read.answer.regions.empty() ? Answered::in_no_region : Answered::in_a_region;
 }
 
@@ -45,7 +51,8 @@ int answer_one_value(const std::string& program_name, const std::string& query, 
 {
     std::string out;
     std::string error;
-    const Answered answered = answer_into(out, error, query, options);
+    QueryAnswer read{};
+    const Answered answered = answer_into(out, error, read, query, options);
     if (answered == Answered::unreadable) {
         return usage_error(program_name, error);
     }
@@ -61,6 +68,7 @@ int answer_lines(const std::string& program_name, const ValueOptions& options)
     std::string line;
     std::string out;
     std::string error;
+    QueryAnswer read{};
     bool answered_one = false;
     // Text answers of several lines are set apart by an empty line.
     const bool separated = !options.json && !options.to_unit;
@@ -119,7 +127,7 @@ int answer_lines(const std::string& program_name, const ValueOptions& options)
             if (answered_one && separated) {
                 out += '\n';
             }
-            switch (answer_into(out, error, line, options)) {
+            switch (answer_into(out, error, read, line, options)) {
             case Answered::in_a_region:
                 answered_one = true;
                 break;

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <cmath>
 #include <string>
 #include <system_error>
@@ -93,7 +95,71 @@ struct UnitMeaning {
     int exponent;
 };
 
+// The exponent of a one-letter prefix symbol ("n", "G"); 0 for any other
+// letter, which names no prefix (there is none of exponent 0).
+constexpr int one_letter_prefix(char symbol)
+{
+    switch (symbol) {
+    case 'f': return -15;
+    case 'p': return -12;
+    case 'n': return -9;
+    case 'u': return -6;
+    case 'm': return -3;
+    case 'c': return -2;
+    case 'd': return -1;
+    case 'h': return 2;
+    case 'k': return 3;
+    case 'M': return 6;
+    case 'G': return 9;
+    case 'T': return 12;
+    case 'P': return 15;
+    case 'E': return 18;
+    case 'Z': return 21;
+    case 'Y': return 24;
+    default: return 0;
+    }
+}
+
+UnitMeaning full_meaning_of(std::string_view unit);
+
+// The common units first: a base symbol with no prefix or a one-letter one
+// ("nm", "GHz", "eV"). No whole unit nor unit name is spelled as one of
+// these, so the answer is the one of the full search below.
 UnitMeaning meaning_of(std::string_view unit)
+{
+    const std::size_t size = unit.size();
+    if (size >= 1 && size <= 3) {
+        const BaseUnit* base = nullptr;
+        std::size_t prefix_size = 0;
+        if (unit[size - 1] == 'm') {
+            base = &base_units[1];
+            prefix_size = size - 1;
+        } else if (unit[size - 1] == 'J') {
+            base = &base_units[3];
+            prefix_size = size - 1;
+        } else if (size >= 2 && unit[size - 2] == 'H' && unit[size - 1] == 'z') {
+            base = &base_units[0];
+            prefix_size = size - 2;
+        } else if (size >= 2 && unit[size - 2] == 'e' && unit[size - 1] == 'V') {
+            base = &base_units[2];
+            prefix_size = size - 2;
+        }
+        if (base != nullptr && prefix_size == 0) {
+            return {true, base->quantity, base->in_joules, 0};
+        }
+        if (base != nullptr && prefix_size == 1) {
+            const int exponent = one_letter_prefix(unit[0]);
+            if (exponent != 0) {
+                return {true, base->quantity, base->in_joules, exponent};
+            }
+        }
+    }
+    return full_meaning_of(unit);
+}
+
+static_assert(one_letter_prefix('n') == -9 && one_letter_prefix('x') == 0);
+
+UnitMeaning full_meaning_of(std::string_view unit)
 {
     for (const WholeUnit& whole : whole_units) {
         if (unit == whole.symbol) {
@@ -208,10 +274,23 @@ Scaling scale_decimal(std::string_view number_text, int exponent, double& value)
             return Scaling::out_of_range;
         }
     }
-    const std::string decimal = std::string(number_text.substr(0, e)) + "e" + std::to_string(written_exponent + exponent);
+    // The digits, "e" and the exponent: on the stack for any number of
+    // common length, in a string for a longer one.
+    const std::string_view mantissa = number_text.substr(0, e);
+    char on_stack[96];
+    std::string long_text;
+    char* decimal = on_stack;
+    const std::size_t room = mantissa.size() + 2 + std::numeric_limits<long long>::digits10 + 2;
+    if (room > sizeof on_stack) {
+        long_text.resize(room);
+        decimal = long_text.data();
+    }
+    char* decimal_end = std::copy(mantissa.begin(), mantissa.end(), decimal);
+    *decimal_end++ = 'e';
+    decimal_end = std::to_chars(decimal_end, decimal + room, written_exponent + exponent).ptr;
     double scaled = 0.0;
-    const auto [end, error] = from_chars_double(decimal.data(), decimal.data() + decimal.size(), scaled);
-    if (error != std::errc{} || end != decimal.data() + decimal.size()) {
+    const auto [end, error] = from_chars_double(decimal, decimal_end, scaled);
+    if (error != std::errc{} || end != decimal_end) {
         return Scaling::out_of_range;
     }
     value = scaled;

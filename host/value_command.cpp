@@ -92,6 +92,10 @@ int answer_lines(const std::string& program_name, const ValueOptions& options)
         bool line_complete = false;
         bool line_started = false;
         bool too_long = false;
+        // A line that lies whole in the block is read where it is; one that
+        // the block's end cuts is gathered in `line`.
+        bool gathered = false;
+        std::string_view text;
         while (!line_complete) {
             if (at == got) {
                 got = std::fread(block, 1, sizeof block, stdin);
@@ -106,10 +110,15 @@ int answer_lines(const std::string& program_name, const ValueOptions& options)
             const std::size_t end =
                 newline != nullptr ? static_cast<std::size_t>(static_cast<const char*>(newline) - block) : got;
             line_started = true;
-            if (!too_long && line.size() + (end - at) <= longest_line + 1) {
-                line.append(block + at, end - at);
+            if (newline != nullptr && !gathered) {
+                text = std::string_view(block + at, end - at);
             } else {
-                too_long = true;
+                gathered = true;
+                if (!too_long && line.size() + (end - at) <= longest_line + 1) {
+                    line.append(block + at, end - at);
+                } else {
+                    too_long = true;
+                }
             }
             at = newline != nullptr ? end + 1 : end;
             line_complete = newline != nullptr;
@@ -117,17 +126,20 @@ int answer_lines(const std::string& program_name, const ValueOptions& options)
         if (!line_started) {
             break;
         }
-        ++line_number;
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
+        if (gathered) {
+            text = line;
         }
-        if (too_long || line.size() > longest_line) {
+        ++line_number;
+        if (!text.empty() && text.back() == '\r') {
+            text.remove_suffix(1);
+        }
+        if (too_long || text.size() > longest_line) {
             report_line("longer than " + std::to_string(longest_line) + " bytes");
-        } else if (!is_blank(line)) {
+        } else if (!is_blank(text)) {
             if (answered_one && separated) {
                 out += '\n';
             }
-            switch (answer_into(out, error, read, line, options)) {
+            switch (answer_into(out, error, read, text, options)) {
             case Answered::in_a_region:
                 answered_one = true;
                 break;

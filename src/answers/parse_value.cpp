@@ -253,6 +253,46 @@ ValueParse failure(std::string_view text, const std::string& what)
     return {false, {Quantity::frequency, 0.0, false}, message};
 }
 
+// The length of the plain decimal that text starts with ("962", "556.1"):
+// digits, then a point and digits, at most 40 characters in all, some digit
+// not 0, and no exponent, point or digit after it. Such a number is what
+// from_chars reads there, and it lies between 1e-39 and 1e40: positive,
+// finite and in range. 0 where text starts otherwise.
+std::size_t plain_decimal_length(std::string_view text)
+{
+    constexpr std::size_t longest = 40;
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t length = 0;
+    bool non_zero = false;
+    while (length < text.size() && digit(text[length])) {
+        non_zero = non_zero || text[length] != '0';
+        ++length;
+    }
+    if (length == 0) {
+        return 0;
+    }
+    if (length < text.size() && text[length] == '.') {
+        if (length + 1 == text.size() || !digit(text[length + 1])) {
+            return 0;
+        }
+        ++length;
+        while (length < text.size() && digit(text[length])) {
+            non_zero = non_zero || text[length] != '0';
+            ++length;
+        }
+    }
+    if (!non_zero || length > longest) {
+        return 0;
+    }
+    if (length < text.size()) {
+        const char next = text[length];
+        if (next == 'e' || next == 'E' || next == '.' || next == 'x' || next == 'X' || next == 'p' || next == 'P') {
+            return 0;
+        }
+    }
+    return length;
+}
+
 enum class Scaling { ok, out_of_range };
 
 // number_text times 10^exponent, read as one decimal number, so that "400"
@@ -321,17 +361,24 @@ ValueParse parse_value(std::string_view text)
         rest.remove_prefix(1);
     }
     double number = 0.0;
-    const auto [number_end, error] = from_chars_double(rest.data(), rest.data() + rest.size(), number);
-    if (number_end == rest.data()) {
-        return failure(text, "no number at the start");
+    const std::size_t plain_length = plain_decimal_length(rest);
+    std::string_view number_text;
+    if (plain_length != 0) {
+        // Read once, below, scaled by its prefix where it has one.
+        number_text = rest.substr(0, plain_length);
+    } else {
+        const auto [number_end, error] = from_chars_double(rest.data(), rest.data() + rest.size(), number);
+        if (number_end == rest.data()) {
+            return failure(text, "no number at the start");
+        }
+        if (error == std::errc::result_out_of_range) {
+            return failure(text, "the number is out of range");
+        }
+        if (!positive_finite(number)) {
+            return failure(text, "the number must be positive and finite");
+        }
+        number_text = rest.substr(0, static_cast<std::size_t>(number_end - rest.data()));
     }
-    if (error == std::errc::result_out_of_range) {
-        return failure(text, "the number is out of range");
-    }
-    if (!positive_finite(number)) {
-        return failure(text, "the number must be positive and finite");
-    }
-    const std::string_view number_text = rest.substr(0, static_cast<std::size_t>(number_end - rest.data()));
     rest = skip_blanks(rest.substr(number_text.size()));
 
     std::size_t unit_length = 0;
@@ -349,6 +396,9 @@ ValueParse parse_value(std::string_view text)
     const std::string_view left_over = skip_blanks(rest.substr(unit_length));
     if (!left_over.empty()) {
         return failure(text, "unexpected '" + quoted_excerpt(left_over) + "' after the unit");
+    }
+    if (plain_length != 0 && meaning.exponent == 0) {
+        from_chars_double(number_text.data(), number_text.data() + number_text.size(), number);
     }
     if (scale_decimal(number_text, meaning.exponent, number) != Scaling::ok || !positive_finite(number)) {
         return failure(text, "the value is out of range");

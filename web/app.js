@@ -10,6 +10,7 @@
     const digits = document.getElementById('digits');
     const answer = document.getElementById('answer');
     const chart = document.getElementById('chart');
+    const zoom = document.getElementById('chart-zoom');
     const readout = document.getElementById('chart-readout');
     const slider = document.getElementById('chart-value');
     const thumb = slider.querySelector('.thumb');
@@ -24,6 +25,7 @@
     let tarnwick = null;
     let drawing = null;
     let marker = null;
+    let zoomMarker = null;
     // The chart's scale in its own user units: x = plotLeft + plotWidth * position.
     let plotLeft = 0;
     let plotWidth = 1;
@@ -152,6 +154,7 @@
         marker.setAttribute('aria-hidden', 'true');
         marker.classList.add('page-marker');
         drawing.appendChild(marker);
+        drawZoom();
         // The bar under the chart spans its axis, coloured as its sides.
         const width = drawing.viewBox.baseVal.width;
         const threshold = drawing.querySelector('#threshold');
@@ -190,6 +193,34 @@
         strip.setAttribute('role', 'img');
         strip.setAttribute('aria-label', 'The colours of visible light, 780 nm to 380 nm');
         drawing.appendChild(group);
+    }
+
+    // The chart's copy for narrow screens: a picture only, so without the
+    // names, roles and focus of the controls, its ids its own ("zoom-...").
+    function drawZoom() {
+        const copy = drawing.cloneNode(true);
+        for (const element of [copy, ...copy.querySelectorAll('*')]) {
+            for (const name of ['tabindex', 'role', 'aria-label', 'aria-labelledby', 'data-region']) {
+                element.removeAttribute(name);
+            }
+            if (element.id) {
+                element.id = 'zoom-' + element.id;
+            }
+        }
+        copy.setAttribute('aria-hidden', 'true');
+        copy.setAttribute('focusable', 'false');
+        zoomMarker = copy.querySelector('line.page-marker');
+        zoom.replaceChildren(copy);
+    }
+
+    // The copy scrolled so that the marker is in the middle of its box.
+    function followInZoom(x) {
+        if (!zoom.clientWidth || zoom.scrollWidth <= zoom.clientWidth) {
+            return;
+        }
+        const svg = zoom.firstElementChild;
+        const scale = svg.getBoundingClientRect().width / drawing.viewBox.baseVal.width;
+        zoom.scrollLeft = Math.max(0, x * scale - zoom.clientWidth / 2);
     }
 
     // The systems whose lanes are on, in the library's order: "itu,cie".
@@ -252,15 +283,22 @@
         const result = shown && shown.result.ok ? shown.result : null;
         const regions = result ? JSON.parse(result.json).regions.map((region) => region.number) : [];
         if (drawing) {
-            for (const band of drawing.querySelectorAll('g.band')) {
-                band.classList.toggle('current', regions.includes(Number(band.dataset.region)));
-            }
+            const copies = zoom.querySelectorAll('g.band');
+            drawing.querySelectorAll('g.band').forEach((band, at) => {
+                const current = regions.includes(Number(band.dataset.region));
+                band.classList.toggle('current', current);
+                copies[at]?.classList.toggle('current', current);
+            });
             if (result) {
                 const x = plotLeft + plotWidth * Math.min(1, Math.max(0, result.position));
                 marker.setAttribute('x1', String(x));
                 marker.setAttribute('x2', String(x));
+                zoomMarker.setAttribute('x1', String(x));
+                zoomMarker.setAttribute('x2', String(x));
+                followInZoom(x);
             }
             marker.style.display = result ? '' : 'none';
+            zoomMarker.style.display = marker.style.display;
         }
         const position = result ? Math.min(1, Math.max(0, result.position)) : 0;
         thumb.style.left = (position * 100) + '%';

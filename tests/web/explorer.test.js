@@ -370,6 +370,47 @@ test('360 to 1920 pixels wide: no sideways scrolling, touch targets of 44 pixels
     }
 });
 
+// At 360 pixels the chart is whole and small; its copy at full size
+// scrolls inside its own box, follows the value, and the page does not.
+test('a narrow screen reads the chart in a box scrolled sideways to the value, a wide one needs none', async () => {
+    for (const {width, zoomed} of [{width: 360, zoomed: true}, {width: 600, zoomed: true}, {width: 1280, zoomed: false}]) {
+        const page = await open(address + '#v=' + encodeURIComponent('2.4 GHz'), {width});
+        const state = () => page.evaluate(() => {
+            const zoom = document.getElementById('chart-zoom');
+            const svg = zoom.querySelector('svg');
+            const marker = zoom.querySelector('line.page-marker');
+            const box = zoom.getBoundingClientRect();
+            const mark = marker ? marker.getBoundingClientRect() : null;
+            const label = Array.from(zoom.querySelectorAll('text')).find((text) => text.textContent === 'Microwaves');
+            return {shown: zoom.getClientRects().length > 0, scrolls: zoom.scrollWidth > zoom.clientWidth,
+                overflow: document.documentElement.scrollWidth - window.innerWidth,
+                markerInView: mark !== null && mark.left >= box.left && mark.right <= box.right,
+                labelPixels: label ? label.getBoundingClientRect().height : 0,
+                hidden: svg ? svg.getAttribute('aria-hidden') : null,
+                controls: zoom.querySelectorAll('[tabindex], [role], [data-region]').length,
+                // The copy's ids are its own.
+                shared: Array.from(zoom.querySelectorAll('[id]')).filter((element) =>
+                    document.querySelectorAll('#' + CSS.escape(element.id)).length > 1).length};
+        });
+        const first = await state();
+        assert.ok(first.overflow <= 0, `${width}: the page scrolls sideways`);
+        assert.equal(first.shown, zoomed, `${width}`);
+        if (zoomed) {
+            assert.equal(first.scrolls, true, `${width}`);
+            assert.equal(first.markerInView, true, `${width}: 2.4 GHz`);
+            assert.ok(first.labelPixels >= 11, `${width}: labels ${first.labelPixels} px high`);
+            assert.equal(first.hidden, 'true');
+            assert.equal(first.controls, 0);
+            assert.equal(first.shared, 0);
+            // A value far along the axis: the box follows it.
+            await page.click('#value', {clickCount: 3});
+            await page.type('#value', '1 keV');
+            assert.equal((await state()).markerInView, true, `${width}: 1 keV`);
+        }
+        await page.close();
+    }
+});
+
 test('printed: the answer and the chart, without the controls', async () => {
     const page = await open(address + '#v=500nm');
     await page.emulateMediaType('print');

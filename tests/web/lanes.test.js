@@ -126,6 +126,24 @@ test('a system switched on shows its lane with its bands in table order, each wi
         assert.equal(await page.$eval('#lane-band-name', (element) => element.textContent), `${system.label} ${row.name}`);
         // The click chose a band; it set no value.
         assert.equal(await page.$eval('#value', (element) => element.value), '500nm');
+        // The lane's list of bands, a target of full size: the same bands in
+        // table order, the box clicked chosen in it, and choosing in it shows
+        // what selecting the box shows.
+        const picker = `#lane-pickers select[data-lane="${id}"]`;
+        const list = await page.$eval(picker, (select) => ({height: select.getBoundingClientRect().height,
+            value: select.value, names: Array.from(select.options).slice(1).map((option) => option.textContent),
+            label: select.closest('label').textContent.replace(/a band….*$/s, '')}));
+        assert.ok(list.height >= 44, `${id}: ${list.height} px`);
+        assert.deepEqual(list.names, expected.map((band) => band.name), `${id}: list`);
+        assert.equal(list.label, `${system.label} band`);
+        const last = expected[expected.length - 1];
+        const widestOrder = await page.$$eval(`#chart #lane-${id} g.lane-band`, (boxes, at) => boxes[at].dataset.order, widest);
+        assert.equal(list.value, widestOrder, `${id}: the box clicked is chosen in the list`);
+        const lastOrder = await page.$$eval(`#chart #lane-${id} g.lane-band`, (boxes) => boxes[boxes.length - 1].dataset.order);
+        await page.select(picker, lastOrder);
+        assert.equal(await page.$eval('#lane-band-name', (element) => element.textContent), `${system.label} ${last.name}`);
+        assert.equal(await page.$eval('#lane-band-table', (element) => element.textContent),
+            `${last.low} to ${last.high} ${last.unit}`, `${id}: chosen in the list`);
     }
     // All three lanes in the library's order, then one switched off again.
     const order = await page.$$eval('#chart .lane', (lanes) => lanes.map((lane) => lane.id));

@@ -14,37 +14,18 @@ const {test, before, after} = require('node:test');
 const common = require('./common.js');
 
 let browser;
-let server;
 let address;
+let session;
 const catalogue = JSON.parse(common.hostOutput('--catalogue', '--json'));
 
 before(async () => {
-    browser = await common.launch();
-    server = await common.serve();
-    address = `http://127.0.0.1:${server.address().port}/index.html`;
+    session = await common.start();
+    ({browser, address} = session);
 });
 
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
+after(() => common.stop(session));
 
-async function open(url, {dark = false, width = 1024, height = 800} = {}) {
-    const page = await browser.newPage();
-    const problems = [];
-    page.on('pageerror', (error) => problems.push(String(error)));
-    page.on('console', (message) => {
-        if (message.type() === 'error') {
-            problems.push(message.text());
-        }
-    });
-    await page.setViewport({width, height});
-    await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: dark ? 'dark' : 'light'}]);
-    await page.goto(url);
-    await page.waitForSelector('body[data-ready="true"]', {timeout: 20000});
-    page.problems = problems;
-    return page;
-}
+const open = (url, options) => common.openPage(browser, url, options);
 
 const shownJson = (page) => page.$eval('#answer', (answer) => answer.dataset.json);
 const shownValue = (page) => page.$eval('#value', (input) => input.value);
@@ -326,12 +307,7 @@ test('served on 127.0.0.1 and visited once, the page opens and answers with its 
 test('axe finds nothing after a drag and with the list open, light and dark', async () => {
     const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
     for (const dark of [false, true]) {
-        const page = await browser.newPage();
-        await page.setBypassCSP(true);
-        await page.setViewport({width: 1024, height: 800});
-        await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: dark ? 'dark' : 'light'}]);
-        await page.goto(address + '#v=500nm');
-        await page.waitForSelector('body[data-ready="true"]');
+        const page = await open(address + '#v=500nm', {dark, bypassCSP: true});
         await drag(page, await bandMiddle(page, 2), await bandMiddle(page, 6));
         await page.click('#list-panel summary');
         await page.focus('#values');

@@ -8,6 +8,8 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "bands/band_data.h"
 #include "bands/placement.h"
@@ -34,12 +36,48 @@ constexpr Quantity quantity_of(const Band& band) { return systems[static_cast<st
 
 constexpr std::size_t max_edges = 2 * band_total;
 
+// The search starts from a table indexed by a figure's binary exponent and
+// the first two bits of its significand (a quarter of an octave), which
+// gives the number of edges below that quarter's lowest figure; the few
+// edges inside the quarter are then passed one by one.
+constexpr int lowest_octave = -70;  // 2^-70 m or Hz; figures below start at the first edge
+constexpr int highest_octave = 70;
+constexpr int quarter_bits = 2;
+constexpr std::size_t quarter_count = static_cast<std::size_t>(highest_octave - lowest_octave + 1) << quarter_bits;
+constexpr std::uint64_t lowest_quarter_key = static_cast<std::uint64_t>(lowest_octave + 1023) << quarter_bits;
+
+// The key of a positive double: its exponent and leading significand bits.
+std::uint64_t quarter_key(double x)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits >> (52 - quarter_bits);
+}
+
+// The lowest figure of quarter q, exactly (a power of two times 1, 1.25, 1.5 or 1.75).
+constexpr double quarter_floor(std::size_t q)
+{
+    const int octave = lowest_octave + static_cast<int>(q >> quarter_bits);
+    double power = 1.0;
+    for (int i = 0; i < octave; ++i) {
+        power *= 2.0;
+    }
+    for (int i = 0; i > octave; --i) {
+        power /= 2.0;
+    }
+    return power * (1.0 + static_cast<double>(q & ((1u << quarter_bits) - 1)) / (1u << quarter_bits));
+}
+
 struct Slots {
     std::array<double, max_edges> edges{};
     std::size_t edge_count = 0;
     // Slot 2k: below edges[k] (and above edges[k - 1]); slot 2k + 1: edges[k] itself.
     std::array<BandSet, 2 * max_edges + 1> rows{};
+    // The number of edges below each quarter's lowest figure.
+    std::array<std::uint8_t, quarter_count> edges_below_quarter{};
 };
+
+static_assert(max_edges < 256, "edge counts fit a byte");
 
 constexpr Slots slots_of(Quantity quantity)
 {
@@ -73,6 +111,13 @@ constexpr Slots slots_of(Quantity quantity)
             }
         }
     }
+    for (std::size_t q = 0; q < quarter_count; ++q) {
+        std::size_t below = 0;
+        while (below < n && slots.edges[below] < quarter_floor(q)) {
+            ++below;
+        }
+        slots.edges_below_quarter[q] = static_cast<std::uint8_t>(below);
+    }
     return slots;
 }
 
@@ -85,11 +130,17 @@ const BandSet& rows_at(const Slots& slots, double x)
     if (!(x > 0.0)) {
         return none;  // NaN, zero and negative figures are in no band
     }
-    const double* first = slots.edges.data();
-    const double* last = first + slots.edge_count;
-    const double* at = std::lower_bound(first, last, x);
-    const std::size_t k = static_cast<std::size_t>(at - first);
-    return slots.rows[2 * k + (at != last && *at == x ? 1 : 0)];
+    // k = the number of edges below x, as std::lower_bound would give it.
+    const std::uint64_t key = quarter_key(x);
+    std::size_t k = 0;
+    if (key >= lowest_quarter_key) {
+        k = slots.edges_below_quarter[std::min<std::uint64_t>(key - lowest_quarter_key, quarter_count - 1)];
+    }
+    const std::size_t n = slots.edge_count;
+    while (k < n && slots.edges[k] < x) {
+        ++k;
+    }
+    return slots.rows[2 * k + (k < n && slots.edges[k] == x ? 1 : 0)];
 }
 
 // Each system's lower bounds in a plain array, for the search of one

@@ -134,7 +134,8 @@ const BandSet& rows_at(const Slots& slots, double x)
     const std::uint64_t key = quarter_key(x);
     std::size_t k = 0;
     if (key >= lowest_quarter_key) {
-        k = slots.edges_below_quarter[std::min<std::uint64_t>(key - lowest_quarter_key, quarter_count - 1)];
+        k = slots.edges_below_quarter[static_cast<std::size_t>(
+            std::min<std::uint64_t>(key - lowest_quarter_key, quarter_count - 1))];
     }
     const std::size_t n = slots.edge_count;
     while (k < n && slots.edges[k] < x) {
@@ -163,36 +164,37 @@ constexpr std::array<SystemLows, band_system_count> system_lows = [] {
     return all;
 }();
 
+// Each system's rows as a set, and the first of them in a held set: the
+// first row in table order that holds the figure, overlapping or not.
+constexpr std::array<BandSet, band_system_count> system_rows = [] {
+    std::array<BandSet, band_system_count> all{};
+    for (std::size_t i = 0; i < band_total; ++i) {
+        all[static_cast<std::size_t>(all_bands[i].system)].words[i / 64] |= std::uint64_t{1} << (i % 64);
+    }
+    return all;
+}();
+
+int first_held_of_system(BandSystem system, const BandSet& held)
+{
+    const std::size_t s = static_cast<std::size_t>(system);
+    const std::uint64_t low = held.words[0] & system_rows[s].words[0];
+    const std::uint64_t high = held.words[1] & system_rows[s].words[1];
+    if (low == 0 && high == 0) {
+        return -1;
+    }
+    const int index = low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(high);
+    return index - static_cast<int>(system_lows[s].first);
+}
+
+const Slots& slots_of_system(BandSystem system)
+{
+    return systems[static_cast<std::size_t>(system)].quantity == Quantity::frequency ? frequency_slots
+                                                                                      : wavelength_slots;
+}
+
 double defining_figure(const BandSystemInfo& info, double frequency_hz, double wavelength_m)
 {
     return info.quantity == Quantity::frequency ? frequency_hz : wavelength_m;
-}
-
-// The first row of `rows` that holds x. Rows that do not overlap are sorted
-// and share one edge rule, so the only candidate is the last row whose lower
-// bound x has passed; overlapping rows are tried in table order.
-int index_of_figure(std::span<const Band> rows, bool overlapping, double x)
-{
-    if (rows.empty() || !(x == x)) {
-        return -1;
-    }
-    if (overlapping) {
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (holds_figure(rows[i], x)) {
-                return static_cast<int>(i);
-            }
-        }
-        return -1;
-    }
-    const bool low_included = rows.front().low_included;
-    const auto passed = std::partition_point(rows.begin(), rows.end(), [&](const Band& band) {
-        return low_included ? band.low_base <= x : band.low_base < x;
-    });
-    if (passed == rows.begin()) {
-        return -1;
-    }
-    const auto candidate = passed - 1;
-    return holds_figure(*candidate, x) ? static_cast<int>(candidate - rows.begin()) : -1;
 }
 
 }  // namespace
@@ -230,7 +232,7 @@ std::vector<Band> bands_holding(double frequency_hz, double wavelength_m)
 int band_index(BandSystem system, double frequency_hz, double wavelength_m)
 {
     const BandSystemInfo& info = band_system_info(system);
-    return index_of_figure(bands_of(system), info.overlapping, defining_figure(info, frequency_hz, wavelength_m));
+    return band_index_of_figure(system, defining_figure(info, frequency_hz, wavelength_m));
 }
 
 void band_indices_of_figures(BandSystem system, const double* figures, std::size_t count, int* out)
@@ -242,8 +244,9 @@ void band_indices_of_figures(BandSystem system, const double* figures, std::size
     const Band* table = all_bands + rows.first;
     const bool low_included = table[0].low_included;
     if (info.overlapping) {
+        const Slots& slots = slots_of_system(system);
         for (std::size_t i = 0; i < count; ++i) {
-            out[i] = index_of_figure(bands_of(system), true, figures[i]);
+            out[i] = first_held_of_system(system, rows_at(slots, figures[i]));
         }
         return;
     }
@@ -261,8 +264,11 @@ void band_indices_of_figures(BandSystem system, const double* figures, std::size
 int band_index_of_figure(BandSystem system, double figure)
 {
     const BandSystemInfo& info = band_system_info(system);
-    if (info.overlapping || !(figure == figure)) {
-        return index_of_figure(bands_of(system), info.overlapping, figure);
+    if (info.overlapping) {
+        return first_held_of_system(system, rows_at(slots_of_system(system), figure));
+    }
+    if (!(figure == figure)) {
+        return -1;
     }
     const SystemLows& rows = system_lows[static_cast<std::size_t>(system)];
     const double* first = rows.lows.data();

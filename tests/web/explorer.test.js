@@ -304,10 +304,12 @@ test('served on 127.0.0.1 and visited once, the page opens and answers with its 
     await page.close();
 });
 
-test('axe finds nothing after a drag and with the list open, light and dark', async () => {
+test('axe finds nothing after a drag and with the list open, light and dark, wide and narrow', async () => {
     const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
-    for (const dark of [false, true]) {
-        const page = await open(address + '#v=500nm', {dark, bypassCSP: true});
+    // At 360 pixels with the chart's copy to scroll along.
+    for (const {dark, width} of [{dark: false, width: 1024}, {dark: true, width: 1024}, {dark: false, width: 360},
+        {dark: true, width: 360}]) {
+        const page = await open(address + '#v=500nm', {dark, width, bypassCSP: true});
         await drag(page, await bandMiddle(page, 2), await bandMiddle(page, 6));
         await page.click('#list-panel summary');
         await page.focus('#values');
@@ -315,7 +317,7 @@ test('axe finds nothing after a drag and with the list open, light and dark', as
         await page.evaluate(axeSource);
         const result = await page.evaluate(() => window.axe.run(document));
         const violations = result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
-        assert.deepEqual(violations, [], dark ? 'dark' : 'light');
+        assert.deepEqual(violations, [], `${width} ${dark ? 'dark' : 'light'}`);
         await page.close();
     }
 });

@@ -93,6 +93,13 @@ char* put_trimmed_fixed(char* at, double value)
     if (!(value > -whole_limit && value < whole_limit)) {  // NaN too
         return general_trimmed_fixed(at, value, Decimals);
     }
+    // Most of the chart's numbers are whole: their digits alone.
+    if (value >= 0 && value < 4294967296.0) {
+        const auto whole = static_cast<std::uint32_t>(value);
+        if (static_cast<double>(whole) == value) {
+            return put_whole_number(at, whole);
+        }
+    }
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     const bool negative = (bits >> 63) != 0;

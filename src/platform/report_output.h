@@ -26,8 +26,9 @@
 
 namespace tarnwick {
 
-// How the stream writes a line end: text as "w" does (CR LF on Windows),
-// binary as "wb" does (the bytes as they are). POSIX makes no difference.
+// How a line end reaches the file: text as "w" writes it (CR LF on
+// Windows), binary as "wb" does (the bytes as they are). POSIX makes no
+// difference.
 enum class OutputMode { text, binary };
 
 // What stands where the target goes until the output is finished.

@@ -40,9 +40,10 @@ std::uint64_t temporary_name_seed(std::uint64_t identity, std::uint64_t clock)
 const char* base_name_of(const char* path, const char* separators)
 {
     const char* base = path;
-    for (const char* c = path; *c != '\0'; ++c) {
-        if (std::strchr(separators, *c) != nullptr) {
-            base = c + 1;
+    for (const char* separator = separators; *separator != '\0'; ++separator) {
+        const char* last = std::strrchr(path, *separator);
+        if (last != nullptr && last + 1 > base) {
+            base = last + 1;
         }
     }
     return base;

@@ -29,26 +29,15 @@ void write_text(std::FILE* out, std::initializer_list<std::string_view> pieces)
     std::fwrite(line, 1, size, out);
 }
 
-void TextBuffer::put(std::string_view text)
+void TextBuffer::put_past_the_end(std::string_view text)
 {
-    if (text.size() > capacity_ - size_) {
-        flush();
-        if (text.size() > capacity_) {
-            hand_over(text.data(), text.size());
-            return;
-        }
+    flush();
+    if (text.size() > capacity_) {
+        hand_over(text.data(), text.size());
+        return;
     }
-    if (!text.empty()) {
-        std::memcpy(data_ + size_, text.data(), text.size());
-        size_ += text.size();
-    }
-}
-
-void TextBuffer::put(std::initializer_list<std::string_view> pieces)
-{
-    for (const std::string_view piece : pieces) {
-        put(piece);
-    }
+    std::memcpy(data_, text.data(), text.size());
+    size_ = text.size();
 }
 
 void TextBuffer::pad(std::size_t count)

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -41,9 +42,24 @@ public:
     TextBuffer& operator=(const TextBuffer&) = delete;
     ~TextBuffer() { flush(); }
 
-    void put(std::string_view text);
+    // Inline: a report puts hundreds of short pieces, nearly all of which
+    // only need copying after what is gathered.
+    void put(std::string_view text)
+    {
+        if (text.size() > capacity_ - size_) {
+            put_past_the_end(text);
+        } else if (!text.empty()) {
+            std::memcpy(data_ + size_, text.data(), text.size());
+            size_ += text.size();
+        }
+    }
     // The pieces one after another.
-    void put(std::initializer_list<std::string_view> pieces);
+    void put(std::initializer_list<std::string_view> pieces)
+    {
+        for (const std::string_view piece : pieces) {
+            put(piece);
+        }
+    }
     // As std::fprintf would print format with these strings, for lines that
     // pad text to widths: each "%s", "%-<width>s" or "%<width>s" takes the
     // next string (numbers are formatted by text/number_text.h), "%%" is a
@@ -55,6 +71,8 @@ public:
 
 private:
     void pad(std::size_t count);
+    // A text that does not fit after what is gathered.
+    void put_past_the_end(std::string_view text);
     // Hands bytes to the stream or the string, past the buffer.
     void hand_over(const char* bytes, std::size_t count);
 

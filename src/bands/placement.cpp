@@ -124,7 +124,7 @@ constexpr Slots slots_of(Quantity quantity)
 constexpr Slots frequency_slots = slots_of(Quantity::frequency);
 constexpr Slots wavelength_slots = slots_of(Quantity::wavelength);
 
-const BandSet& rows_at(const Slots& slots, double x)
+inline const BandSet& rows_at(const Slots& slots, double x)
 {
     static constexpr BandSet none{};
     if (!(x > 0.0)) {

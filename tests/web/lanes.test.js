@@ -173,6 +173,40 @@ test('the colours of visible light are the host\'s, typing does not redraw the c
     await page.close();
 });
 
+test('the colours of visible light are on the chart with no lane on, the host\'s colours at the host\'s place', async () => {
+    const page = await browser.newPage();
+    await page.setViewport({width: 1280, height: 900});
+    await page.goto(address + '#v=500nm');
+    await page.waitForSelector('body[data-ready="true"]', {timeout: 20000});
+    assert.equal(await page.$('#chart .lane'), null);
+    const host = hostLaneSvg('cie');
+    const hostStops = [...host.matchAll(/<stop offset="([^"]*)" stop-color="([^"]*)"\/>/g)]
+        .map((match) => [match[1], match[2]]);
+    const hostStrip = /<rect id="visible-light-strip" x="([^"]*)" y="[^"]*" width="([^"]*)"/.exec(host);
+    assert.ok(hostStops.length > 0 && hostStrip);
+    const shown = async () => page.$$eval('#chart #page-visible-light', (strips) => strips.map((strip) => {
+        const gradient = document.querySelector(strip.getAttribute('fill').replace(/^url\((.*)\)$/, '$1'));
+        const band = document.querySelector('#chart g.band[data-region="4"] rect').getBBox();
+        const next = document.querySelector('#chart g.band[data-region="5"] rect').getBBox();
+        const box = strip.getBBox();
+        return {x: strip.getAttribute('x'), width: strip.getAttribute('width'), label: strip.getAttribute('aria-label'),
+            stops: Array.from(gradient.querySelectorAll('stop'),
+                (stop) => [stop.getAttribute('offset'), stop.getAttribute('stop-color')]),
+            between: box.height > 0 && box.y >= band.y + band.height && box.y + box.height <= next.y};
+    }));
+    const expected = {x: hostStrip[1], width: hostStrip[2], label: 'The colours of visible light, 780 nm to 380 nm',
+        stops: hostStops, between: true};
+    assert.deepEqual(await shown(), [expected]);
+    // Still one strip, the same, once a lane is drawn and once it is gone.
+    await page.click('#lane-systems input[data-system="fibre"]');
+    await page.waitForSelector('#chart #lane-fibre');
+    assert.deepEqual(await shown(), [expected]);
+    await page.click('#lane-systems input[data-system="fibre"]');
+    await page.waitForFunction(() => !document.querySelector('#chart #lane-fibre'));
+    assert.deepEqual(await shown(), [expected]);
+    await page.close();
+});
+
 test('axe finds nothing with every lane on and a band chosen, light and dark', async () => {
     const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
     for (const dark of [false, true]) {

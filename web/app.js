@@ -257,11 +257,46 @@
                 group.appendChild(box);
             }
         }
+        showLanePickers(lanes);
         const strip = drawing.querySelector('#visible-light-strip');
         if (strip) {
             strip.setAttribute('role', 'img');
             strip.setAttribute('aria-label', 'The colours of visible light, 780 nm to 380 nm');
         }
+    }
+
+    // For each lane drawn, a list of its bands in table order: choosing one
+    // does what selecting its box does.
+    function showLanePickers(lanes) {
+        const pickers = [];
+        for (const lane of lanes) {
+            const group = drawing.querySelector(`#lane-${lane.id}`);
+            if (!group) {
+                continue;
+            }
+            const label = document.createElement('label');
+            const select = document.createElement('select');
+            select.dataset.lane = lane.id;
+            const prompt = document.createElement('option');
+            prompt.value = '';
+            prompt.textContent = 'a band…';
+            select.appendChild(prompt);
+            for (const box of group.querySelectorAll('g.lane-band[data-name]')) {
+                const option = document.createElement('option');
+                option.value = box.dataset.order;
+                option.textContent = box.dataset.name;
+                select.appendChild(option);
+            }
+            select.addEventListener('change', () => {
+                const box = group.querySelector(`g.lane-band[data-order="${select.value}"]`);
+                if (box) {
+                    showLaneBand(box);
+                }
+            });
+            label.append(`${lane.label} band`, select);
+            pickers.push(label);
+        }
+        document.getElementById('lane-pickers').replaceChildren(...pickers);
     }
 
     function showLaneBand(box) {
@@ -275,6 +310,9 @@
             other.classList.remove('selected');
         }
         box.classList.add('selected');
+        for (const select of document.querySelectorAll('#lane-pickers select')) {
+            select.value = select.dataset.lane === box.dataset.system ? box.dataset.order : '';
+        }
     }
 
     // The marker, the bands that hold the value and the bar's thumb, for

@@ -14,37 +14,18 @@ const {test, before, after} = require('node:test');
 const common = require('./common.js');
 
 let browser;
-let server;
 let address;
+let session;
 const catalogue = JSON.parse(common.hostOutput('--catalogue', '--json'));
 
 before(async () => {
-    browser = await common.launch();
-    server = await common.serve();
-    address = `http://127.0.0.1:${server.address().port}/index.html`;
+    session = await common.start();
+    ({browser, address} = session);
 });
 
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
+after(() => common.stop(session));
 
-async function open(url, {dark = false, width = 1024, height = 800} = {}) {
-    const page = await browser.newPage();
-    const problems = [];
-    page.on('pageerror', (error) => problems.push(String(error)));
-    page.on('console', (message) => {
-        if (message.type() === 'error') {
-            problems.push(message.text());
-        }
-    });
-    await page.setViewport({width, height});
-    await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: dark ? 'dark' : 'light'}]);
-    await page.goto(url);
-    await page.waitForSelector('body[data-ready="true"]', {timeout: 20000});
-    page.problems = problems;
-    return page;
-}
+const open = (url, options) => common.openPage(browser, url, options);
 
 const shownJson = (page) => page.$eval('#answer', (answer) => answer.dataset.json);
 const shownValue = (page) => page.$eval('#value', (input) => input.value);
@@ -323,15 +304,12 @@ test('served on 127.0.0.1 and visited once, the page opens and answers with its 
     await page.close();
 });
 
-test('axe finds nothing after a drag and with the list open, light and dark', async () => {
+test('axe finds nothing after a drag and with the list open, light and dark, wide and narrow', async () => {
     const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
-    for (const dark of [false, true]) {
-        const page = await browser.newPage();
-        await page.setBypassCSP(true);
-        await page.setViewport({width: 1024, height: 800});
-        await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: dark ? 'dark' : 'light'}]);
-        await page.goto(address + '#v=500nm');
-        await page.waitForSelector('body[data-ready="true"]');
+    // At 360 pixels with the chart's copy to scroll along.
+    for (const {dark, width} of [{dark: false, width: 1024}, {dark: true, width: 1024}, {dark: false, width: 360},
+        {dark: true, width: 360}]) {
+        const page = await open(address + '#v=500nm', {dark, width, bypassCSP: true});
         await drag(page, await bandMiddle(page, 2), await bandMiddle(page, 6));
         await page.click('#list-panel summary');
         await page.focus('#values');
@@ -339,7 +317,7 @@ test('axe finds nothing after a drag and with the list open, light and dark', as
         await page.evaluate(axeSource);
         const result = await page.evaluate(() => window.axe.run(document));
         const violations = result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
-        assert.deepEqual(violations, [], dark ? 'dark' : 'light');
+        assert.deepEqual(violations, [], `${width} ${dark ? 'dark' : 'light'}`);
         await page.close();
     }
 });

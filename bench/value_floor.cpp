@@ -6,13 +6,26 @@
 // frequency alone) with std::to_chars into one buffer, written when full.
 // It knows only the units of value_lines. The regions' bounds and names
 // come from the library's table once, before the first line.
-//   value_floor [--to-hz] < lines.txt
+// With --with-bands each object also carries what an answer lists after its
+// regions: the bands that hold the value (placed by the library's
+// held_bands, each band's object written once before the first line), the
+// equivalents (the library's photon_equivalents), the colour (the library's
+// colour_of_wavelength) and the named lines near the value, written the
+// same way.
+//   value_floor [--to-hz | --with-bands] < lines.txt
+#include <bit>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
+#include "tarnwick/bands.h"
 #include "tarnwick/regions.h"
 
 namespace {
@@ -141,6 +154,92 @@ struct RegionBounds {
 };
 RegionBounds bounds[tarnwick::NUM_REGIONS];
 
+// Each band's JSON object, in the order of bands().
+std::vector<std::string> band_objects;
+
+std::string number_text(double value)
+{
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+void make_band_objects()
+{
+    for (const tarnwick::Band& band : tarnwick::bands()) {
+        std::string object = "{\"system\": \"" + std::string(tarnwick::band_system_info(band.system).id) +
+                             "\", \"name\": \"" + std::string(band.name) + "\", \"low\": " + number_text(band.low) +
+                             ", \"high\": " + number_text(band.high) + ", \"unit\": \"" + std::string(band.unit) + "\"";
+        if (band.number > 0) {
+            object += ", \"number\": " + std::to_string(band.number);
+        }
+        band_objects.push_back(object + "}");
+    }
+}
+
+// The members after the regions: bands, equivalents, colour, lines.
+void put_bands_and_equivalents(double wavelength, double frequency, double energy_j)
+{
+    out.put(", \"bands\": [");
+    const tarnwick::BandSet held = tarnwick::held_bands(frequency, wavelength);
+    bool first = true;
+    for (std::size_t word = 0; word < 2; ++word) {
+        for (std::uint64_t bits = held.words[word]; bits != 0; bits &= bits - 1) {
+            out.put(first ? "" : ", ");
+            out.put(band_objects[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))]);
+            first = false;
+        }
+    }
+    const tarnwick::Equivalents e =
+        tarnwick::photon_equivalents(frequency, wavelength, energy_j, tarnwick::Constants::reference);
+    out.put("], \"equivalents\": {\"momentum_kg_m_per_s\": ");
+    out.put(e.momentum_kg_m_per_s);
+    out.put(", \"period_s\": ");
+    out.put(e.period_s);
+    out.put(", \"angular_frequency_rad_per_s\": ");
+    out.put(e.angular_frequency_rad_per_s);
+    out.put(", \"temperature_k\": ");
+    out.put(e.temperature_k);
+    out.put(", \"wien_wavelength_peak_k\": ");
+    out.put(e.wien_wavelength_peak_k);
+    out.put(", \"wien_frequency_peak_k\": ");
+    out.put(e.wien_frequency_peak_k);
+    out.put("}, \"colour\": ");
+    if (const std::optional<tarnwick::Colour> colour = tarnwick::colour_of_wavelength(wavelength)) {
+        out.put("{\"name\": ");
+        if (colour->name.empty()) {
+            out.put("null");
+        } else {
+            out.put("\"");
+            out.put(colour->name);
+            out.put("\"");
+        }
+        const char* const hex = "0123456789abcdef";
+        const char srgb[] = {'#', hex[colour->red >> 4], hex[colour->red & 15], hex[colour->green >> 4],
+                             hex[colour->green & 15], hex[colour->blue >> 4], hex[colour->blue & 15]};
+        out.put(", \"srgb\": \"");
+        out.put(std::string_view(srgb, sizeof srgb));
+        out.put("\"}");
+    } else {
+        out.put("null");
+    }
+    out.put(", \"lines\": [");
+    first = true;
+    for (const tarnwick::SpectralLine& line : tarnwick::spectral_lines()) {
+        const double offset = (frequency - line.frequency_hz) / line.frequency_hz;
+        if (std::fabs(offset) <= tarnwick::line_tolerance) {
+            out.put(first ? "{\"name\": \"" : ", {\"name\": \"");
+            out.put(line.name);
+            out.put("\", \"frequency_hz\": ");
+            out.put(line.frequency_hz);
+            out.put(", \"offset\": ");
+            out.put(offset);
+            out.put("}");
+            first = false;
+        }
+    }
+    out.put("]");
+}
+
 // A query as a JSON string: the rare byte that needs an escape written as
 // one, the runs between copied whole.
 void put_json_string(std::string_view text)
@@ -161,7 +260,9 @@ void put_json_string(std::string_view text)
     out.put("\"");
 }
 
-bool answer(std::string_view line, bool to_hz)
+enum class Form { json, json_with_bands, frequency };
+
+bool answer(std::string_view line, Form form)
 {
     const char* first = line.data();
     const char* last = first + line.size();
@@ -219,7 +320,7 @@ bool answer(std::string_view line, bool to_hz)
         wavenumber = 0.01 / wavelength;
         break;
     }
-    if (to_hz) {
+    if (form == Form::frequency) {
         out.put(frequency);
         out.put("\n");
         out.end_line();
@@ -248,7 +349,11 @@ bool answer(std::string_view line, bool to_hz)
             first_region = false;
         }
     }
-    out.put("]}\n");
+    out.put("]");
+    if (form == Form::json_with_bands) {
+        put_bands_and_equivalents(wavelength, frequency, energy_j);
+    }
+    out.put("}\n");
     out.end_line();
     return true;
 }
@@ -257,7 +362,12 @@ bool answer(std::string_view line, bool to_hz)
 
 int main(int argc, char** argv)
 {
-    const bool to_hz = argc > 1 && std::strcmp(argv[1], "--to-hz") == 0;
+    const Form form = argc > 1 && std::strcmp(argv[1], "--to-hz") == 0         ? Form::frequency
+                      : argc > 1 && std::strcmp(argv[1], "--with-bands") == 0 ? Form::json_with_bands
+                                                                               : Form::json;
+    if (form == Form::json_with_bands) {
+        make_band_objects();
+    }
     const auto regions = tarnwick::regions();
     for (int i = 0; i < tarnwick::NUM_REGIONS; ++i) {
         const tarnwick::Region& r = regions[static_cast<std::size_t>(i)];
@@ -295,7 +405,7 @@ int main(int argc, char** argv)
             if (!line.empty() && line.back() == '\r') {
                 line.remove_suffix(1);
             }
-            if (!line.empty() && !answer(line, to_hz)) {
+            if (!line.empty() && !answer(line, form)) {
                 std::fprintf(stderr, "value_floor: line %llu: not a line it reads\n", line_number);
                 status = 2;
             }

@@ -11,7 +11,16 @@ namespace tarnwick::host {
 // A blank between words of a line: a space or a tab.
 inline bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
-inline bool is_blank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+// A loop, not find_first_not_of: that searches the set once per byte.
+inline bool is_blank(std::string_view line)
+{
+    for (const char c : line) {
+        if (!is_blank(c)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // ASCII letters only, so that no locale changes a name.
 inline char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

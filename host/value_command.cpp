@@ -17,12 +17,14 @@ namespace {
 
 enum class Answered { in_a_region, in_no_region, unreadable };
 
-// Answers one value into out; the reason it could not be answered into error.
-Answered answer_into(std::string& out, std::string& error, const std::string& query, const ValueOptions& options)
+// Answers one value into out; the reason it could not be answered into
+// error. `read` is kept from one value to the next, so that its storage is
+// used again.
+Answered answer_into(std::string& out, std::string& error, QueryAnswer& read, std::string_view query,
+                     const ValueOptions& options)
 {
-    const QueryAnswer read = answer_query(query, options.constants);
-    if (!read.ok) {
-        error = read.error;
+    if (!answer_query_into(query, options.constants, read)) {
+        error.swap(read.error);
         return Answered::unreadable;
     }
     if (options.to_unit) {
@@ -31,11 +33,15 @@ Answered answer_into(std::string& out, std::string& error, const std::string& qu
             error = out_of_range_text(query);
             return Answered::unreadable;
         }
-        out += shortest_number(figure);
+        append_shortest_number(out, figure);
         out += '\n';
         return Answered::in_a_region;
     }
-    out += options.json ? value_answer_json(read.answer) : value_answer_text(read.answer);
+    if (options.json) {
+        append_value_answer_json(out, read.answer);
+    } else {
+        append_value_answer_text(out, read.answer);
+    }
     return read.answer.regions.empty() ? Answered::in_no_region : Answered::in_a_region;
 }
 
@@ -45,7 +51,8 @@ int answer_one_value(const std::string& program_name, const std::string& query, 
 {
     std::string out;
     std::string error;
-    const Answered answered = answer_into(out, error, query, options);
+    QueryAnswer read{};
+    const Answered answered = answer_into(out, error, read, query, options);
     if (answered == Answered::unreadable) {
         return usage_error(program_name, error);
     }
@@ -61,6 +68,7 @@ int answer_lines(const std::string& program_name, const ValueOptions& options)
     std::string line;
     std::string out;
     std::string error;
+    QueryAnswer read{};
     bool answered_one = false;
     // Text answers of several lines are set apart by an empty line.
     const bool separated = !options.json && !options.to_unit;
@@ -84,6 +92,10 @@ int answer_lines(const std::string& program_name, const ValueOptions& options)
         bool line_complete = false;
         bool line_started = false;
         bool too_long = false;
+        // A line that lies whole in the block is read where it is; one that
+        // the block's end cuts is gathered in `line`.
+        bool gathered = false;
+        std::string_view text;
         while (!line_complete) {
             if (at == got) {
                 got = std::fread(block, 1, sizeof block, stdin);
@@ -98,10 +110,15 @@ int answer_lines(const std::string& program_name, const ValueOptions& options)
             const std::size_t end =
                 newline != nullptr ? static_cast<std::size_t>(static_cast<const char*>(newline) - block) : got;
             line_started = true;
-            if (!too_long && line.size() + (end - at) <= longest_line + 1) {
-                line.append(block + at, end - at);
+            if (newline != nullptr && !gathered) {
+                text = std::string_view(block + at, end - at);
             } else {
-                too_long = true;
+                gathered = true;
+                if (!too_long && line.size() + (end - at) <= longest_line + 1) {
+                    line.append(block + at, end - at);
+                } else {
+                    too_long = true;
+                }
             }
             at = newline != nullptr ? end + 1 : end;
             line_complete = newline != nullptr;
@@ -109,17 +126,20 @@ int answer_lines(const std::string& program_name, const ValueOptions& options)
         if (!line_started) {
             break;
         }
-        ++line_number;
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
+        if (gathered) {
+            text = line;
         }
-        if (too_long || line.size() > longest_line) {
+        ++line_number;
+        if (!text.empty() && text.back() == '\r') {
+            text.remove_suffix(1);
+        }
+        if (too_long || text.size() > longest_line) {
             report_line("longer than " + std::to_string(longest_line) + " bytes");
-        } else if (!is_blank(line)) {
+        } else if (!is_blank(text)) {
             if (answered_one && separated) {
                 out += '\n';
             }
-            switch (answer_into(out, error, line, options)) {
+            switch (answer_into(out, error, read, text, options)) {
             case Answered::in_a_region:
                 answered_one = true;
                 break;

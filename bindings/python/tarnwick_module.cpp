@@ -686,7 +686,10 @@ tarnwick::BandSystem band_system_or_raise(std::string_view id)
     if (!system) {
         std::string ids;
         for (const tarnwick::BandSystemInfo& info : tarnwick::band_systems()) {
-            ids += (ids.empty() ? "" : ", ") + std::string(info.id);
+            if (!ids.empty()) {
+                ids += ", ";
+            }
+            ids += info.id;
         }
         throw py::value_error("unknown band system '" + std::string(id) + "'; the systems: " + ids);
     }

@@ -132,6 +132,11 @@ struct QueryAnswer {
     std::string error;   // when !ok
 };
 QueryAnswer answer_query(std::string_view text, Constants constants);
+// answer_query into `into`, kept from one call to the next: the same ok,
+// and the same answer when ok or the same error when not, in the storage of
+// the last call's strings and regions, so that answering line after line
+// allocates nothing once they have grown. Returns into.ok.
+bool answer_query_into(std::string_view text, Constants constants, QueryAnswer& into);
 
 // "frequency", "wavelength", "energy", "wavenumber"; "reference", "exact".
 const char* quantity_name(Quantity quantity);
@@ -146,10 +151,15 @@ std::string_view accepted_units_text();
 std::string value_answer_text(const ValueAnswer& answer);
 // The answer as one JSON object on one line, with a line end.
 std::string value_answer_json(const ValueAnswer& answer);
+// The same bytes appended to out, without a string of their own.
+void append_value_answer_text(std::string& out, const ValueAnswer& answer);
+void append_value_answer_json(std::string& out, const ValueAnswer& answer);
 
 // The shortest decimal text that reads back to the same double ("5e-07",
 // "600000000000000"), the same in every locale; "nan", "inf" otherwise.
 std::string shortest_number(double value);
+// The same text appended to out.
+void append_shortest_number(std::string& out, double value);
 
 }  // namespace tarnwick
 

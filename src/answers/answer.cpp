@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <string>
@@ -55,9 +56,13 @@ std::string out_of_range_text(std::string_view query)
     return text;
 }
 
-ValueAnswer answer_value(std::string query, const TypedValue& value, Constants constants)
+namespace {
+
+// The figures and regions of an answer whose query is already in place.
+void fill_answer(ValueAnswer& answer, const TypedValue& value, Constants constants)
 {
-    ValueAnswer answer{std::move(query), value.quantity, constants, 0.0, 0.0, 0.0, 0.0, 0.0, {}, false};
+    answer.quantity = value.quantity;
+    answer.constants = constants;
     const BaseFigures figures = figures_of(base_unit_of(value.quantity, value.in_joules), value.magnitude, constants);
     answer.representable = true;
     for (int unit = 0; unit < base_unit_count; ++unit) {
@@ -70,11 +75,20 @@ ValueAnswer answer_value(std::string query, const TypedValue& value, Constants c
     // stored wavelength and energy ranges of some regions do not follow from
     // their frequencies, so a rule per quantity would answer one photon
     // differently by the unit it was typed in.
+    answer.regions.clear();
     for (int index = 0; index < NUM_REGIONS; ++index) {
         if (holds_frequency(em_regions[index], answer.frequency_hz)) {
             answer.regions.push_back(index);
         }
     }
+}
+
+}  // namespace
+
+ValueAnswer answer_value(std::string query, const TypedValue& value, Constants constants)
+{
+    ValueAnswer answer{std::move(query), value.quantity, constants, 0.0, 0.0, 0.0, 0.0, 0.0, {}, false};
+    fill_answer(answer, value, constants);
     return answer;
 }
 
@@ -91,6 +105,25 @@ QueryAnswer answer_query(std::string_view text, Constants constants)
     return {true, std::move(answer), {}};
 }
 
+bool answer_query_into(std::string_view text, Constants constants, QueryAnswer& into)
+{
+    ValueParse parse = parse_value(text);
+    if (!parse.ok) {
+        into.ok = false;
+        into.error = std::move(parse.error);
+        return false;
+    }
+    into.answer.query.assign(text);
+    fill_answer(into.answer, parse.value, constants);
+    into.ok = into.answer.representable;
+    if (into.ok) {
+        into.error.clear();
+    } else {
+        into.error = out_of_range_text(text);
+    }
+    return into.ok;
+}
+
 double answer_in_unit(const ValueAnswer& answer, const Unit& unit)
 {
     if (!answer.representable || !valid_exponent(unit)) {
@@ -102,18 +135,25 @@ double answer_in_unit(const ValueAnswer& answer, const Unit& unit)
     }
     // The figure's shortest decimal digits with the decimal point moved, so
     // that 5e-07 m is 500 nm, not the nearest double to 5e-07 / 1e-09.
-    const std::string digits = shortest_number(base);
-    const std::size_t e = digits.find('e');
-    int exponent = 0;
-    if (e != std::string::npos) {
-        const char* start = digits.data() + e + 1;
-        start += *start == '+' ? 1 : 0;
-        std::from_chars(start, digits.data() + digits.size(), exponent);
+    char digits[32];
+    const auto [digits_end, digits_error] = to_chars_shortest(digits, digits + sizeof digits, base);
+    if (digits_error != std::errc{}) {
+        return not_a_number;
     }
-    const std::string shifted = digits.substr(0, e) + "e" + std::to_string(exponent - unit.exponent);
+    const char* const e = std::find(digits, digits_end, 'e');
+    int exponent = 0;
+    if (e != digits_end) {
+        const char* start = e + 1;
+        start += *start == '+' ? 1 : 0;
+        std::from_chars(start, digits_end, exponent);
+    }
+    char shifted[48];
+    char* end = std::copy(static_cast<const char*>(digits), e, shifted);
+    *end++ = 'e';
+    end = std::to_chars(end, shifted + sizeof shifted, exponent - unit.exponent).ptr;
     double value = not_a_number;
-    const auto [end, error] = from_chars_double(shifted.data(), shifted.data() + shifted.size(), value);
-    if (error != std::errc{} || end != shifted.data() + shifted.size() || !positive_finite(value)) {
+    const auto [read_end, error] = from_chars_double(shifted, end, value);
+    if (error != std::errc{} || read_end != end || !positive_finite(value)) {
         return not_a_number;
     }
     return value;

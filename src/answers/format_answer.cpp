@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "bands/band_json.h"
 #include "catalogue/catalogue.h"
@@ -161,21 +165,13 @@ void append_band_lines(std::string& out, const ValueAnswer& answer)
     }
 }
 
-void append_band_json(std::string& out, const ValueAnswer& answer)
+// The JSON object of each band as an answer lists it, made once: the rows
+// and their bounds are constants.
+std::vector<std::string> make_band_objects()
 {
-    out += ", ";
-    append_json_key(out, "bands");
-    out += "[";
-    const BandSet held = held_bands(answer.frequency_hz, answer.wavelength_m);
-    const std::span<const Band> rows = bands();
-    bool first = true;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!band_set_has(held, i)) {
-            continue;
-        }
-        const Band& band = rows[i];
-        out += first ? "{" : ", {";
-        first = false;
+    std::vector<std::string> objects;
+    for (const Band& band : bands()) {
+        std::string out = "{";
         append_band_name_json(out, band);
         out += ", ";
         append_band_range_json(out, band);
@@ -185,60 +181,94 @@ void append_band_json(std::string& out, const ValueAnswer& answer)
             out += std::to_string(band.number);
         }
         out += "}";
+        objects.push_back(std::move(out));
     }
-    out += "], ";
-    append_json_key(out, "equivalents");
-    const Equivalents e = photon_equivalents(answer);
-    const struct {
-        const char* key;
-        double value;
-    } equivalents[] = {
-        {"momentum_kg_m_per_s", e.momentum_kg_m_per_s},
-        {"period_s", e.period_s},
-        {"angular_frequency_rad_per_s", e.angular_frequency_rad_per_s},
-        {"temperature_k", e.temperature_k},
-        {"wien_wavelength_peak_k", e.wien_wavelength_peak_k},
-        {"wien_frequency_peak_k", e.wien_frequency_peak_k},
-    };
-    out += "{";
-    for (const auto& equivalent : equivalents) {
-        if (equivalent.key != equivalents[0].key) {
-            out += ", ";
+    return objects;
+}
+
+const std::vector<std::string>& band_objects()
+{
+    static const std::vector<std::string> objects = make_band_objects();
+    return objects;
+}
+
+// The same for each region: {"number": 1, "name": "Radio Waves"}.
+std::vector<std::string> make_region_objects()
+{
+    std::vector<std::string> objects;
+    for (int index = 0; index < NUM_REGIONS; ++index) {
+        std::string out = "{\"number\": " + std::to_string(index + 1) + ", \"name\": ";
+        append_json_string(out, em_regions[index].name);
+        out += '}';
+        objects.push_back(std::move(out));
+    }
+    return objects;
+}
+
+const std::vector<std::string>& region_objects()
+{
+    static const std::vector<std::string> objects = make_region_objects();
+    return objects;
+}
+
+void append_band_json(std::string& out, const ValueAnswer& answer)
+{
+    // The keys need no escapes: they are written as they are.
+    out += ", \"bands\": [";
+    const BandSet held = held_bands(answer.frequency_hz, answer.wavelength_m);
+    const std::vector<std::string>& objects = band_objects();
+    bool first = true;
+    for (std::size_t word = 0; word < std::size(held.words); ++word) {
+        // The set's bits in rising order: the rows in table order.
+        for (std::uint64_t bits = held.words[word]; bits != 0; bits &= bits - 1) {
+            const std::size_t index = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+            if (!first) {
+                out += ", ";
+            }
+            first = false;
+            out += objects[index];
         }
-        append_json_key(out, equivalent.key);
-        append_json_number(out, equivalent.value);
     }
-    out += "}, ";
-    append_json_key(out, "colour");
+    const Equivalents e = photon_equivalents(answer);
+    out += "], \"equivalents\": {\"momentum_kg_m_per_s\": ";
+    append_json_number(out, e.momentum_kg_m_per_s);
+    out += ", \"period_s\": ";
+    append_json_number(out, e.period_s);
+    out += ", \"angular_frequency_rad_per_s\": ";
+    append_json_number(out, e.angular_frequency_rad_per_s);
+    out += ", \"temperature_k\": ";
+    append_json_number(out, e.temperature_k);
+    out += ", \"wien_wavelength_peak_k\": ";
+    append_json_number(out, e.wien_wavelength_peak_k);
+    out += ", \"wien_frequency_peak_k\": ";
+    append_json_number(out, e.wien_frequency_peak_k);
+    out += "}, \"colour\": ";
     if (const std::optional<Colour> colour = colour_of_wavelength(answer.wavelength_m)) {
-        out += "{";
-        append_json_key(out, "name");
+        out += "{\"name\": ";
         if (colour->name.empty()) {
             out += "null";
         } else {
             append_json_string(out, colour->name);
         }
-        out += ", ";
-        append_json_key(out, "srgb");
-        append_json_string(out, colour_hex(*colour));
-        out += "}";
+        out += ", \"srgb\": \"#";
+        constexpr char hex[] = "0123456789abcdef";
+        for (const unsigned char channel : {colour->red, colour->green, colour->blue}) {
+            out += hex[channel >> 4];
+            out += hex[channel & 15];
+        }
+        out += "\"}";
     } else {
         out += "null";
     }
-    out += ", ";
-    append_json_key(out, "lines");
-    out += "[";
+    out += ", \"lines\": [";
     first = true;
     for (const LineMatch& match : lines_near(answer.frequency_hz)) {
-        out += first ? "{" : ", {";
+        out += first ? "{\"name\": " : ", {\"name\": ";
         first = false;
-        append_json_key(out, "name");
         append_json_string(out, match.line.name);
-        out += ", ";
-        append_json_key(out, "frequency_hz");
+        out += ", \"frequency_hz\": ";
         append_json_number(out, match.line.frequency_hz);
-        out += ", ";
-        append_json_key(out, "offset");
+        out += ", \"offset\": ";
         append_json_number(out, match.offset);
         out += "}";
     }
@@ -247,11 +277,16 @@ void append_band_json(std::string& out, const ValueAnswer& answer)
 
 }  // namespace
 
-std::string value_answer_text(const ValueAnswer& answer)
+void append_value_answer_text(std::string& out, const ValueAnswer& answer)
 {
     const char* article = answer.quantity == Quantity::energy ? "an" : "a";
-    std::string out;
-    out += "Value:          " + answer.query + ", " + article + " " + quantity_name(answer.quantity) + "\n";
+    out += "Value:          ";
+    out += answer.query;
+    out += ", ";
+    out += article;
+    out += " ";
+    out += quantity_name(answer.quantity);
+    out += "\n";
     out += "Wavelength:     " + both_forms(answer.wavelength_m, "m") + "\n";
     out += "Frequency:      " + both_forms(answer.frequency_hz, "Hz") + "\n";
     out += "Photon energy:  " + with_prefix(answer.energy_ev, "eV") + " (" + scientific(answer.energy_j, "J") + ")\n";
@@ -268,16 +303,19 @@ std::string value_answer_text(const ValueAnswer& answer)
         out += label + em_regions[index].name + "\n";
     }
     append_band_lines(out, answer);
+}
+
+std::string value_answer_text(const ValueAnswer& answer)
+{
+    std::string out;
+    append_value_answer_text(out, answer);
     return out;
 }
 
-std::string value_answer_json(const ValueAnswer& answer)
+void append_value_answer_json(std::string& out, const ValueAnswer& answer)
 {
     // The keys and the names of quantities and constants need no escapes:
-    // they are written as they are, and every piece goes straight into the
-    // one string.
-    std::string out;
-    out.reserve(320);
+    // they are written as they are, and every piece goes straight into out.
     out += "{\"query\": ";
     append_json_string(out, answer.query);
     out += ", \"quantity\": \"";
@@ -295,18 +333,23 @@ std::string value_answer_json(const ValueAnswer& answer)
     out += ", \"wavenumber_per_cm\": ";
     append_json_number(out, answer.wavenumber_per_cm);
     out += ", \"regions\": [";
+    const std::vector<std::string>& regions = region_objects();
     for (std::size_t i = 0; i < answer.regions.size(); ++i) {
-        const int index = answer.regions[i];
-        out += i == 0 ? "{\"number\": " : ", {\"number\": ";
-        char number[4];
-        out.append(number, std::to_chars(number, number + sizeof number, index + 1).ptr);
-        out += ", \"name\": ";
-        append_json_string(out, em_regions[index].name);
-        out += '}';
+        if (i != 0) {
+            out += ", ";
+        }
+        out += regions[static_cast<std::size_t>(answer.regions[i])];
     }
     out += "]";
     append_band_json(out, answer);
     out += "}\n";
+}
+
+std::string value_answer_json(const ValueAnswer& answer)
+{
+    std::string out;
+    out.reserve(1024);
+    append_value_answer_json(out, answer);
     return out;
 }
 

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <cmath>
 #include <string>
 #include <system_error>
@@ -93,7 +95,71 @@ struct UnitMeaning {
     int exponent;
 };
 
+// The exponent of a one-letter prefix symbol ("n", "G"); 0 for any other
+// letter, which names no prefix (there is none of exponent 0).
+constexpr int one_letter_prefix(char symbol)
+{
+    switch (symbol) {
+    case 'f': return -15;
+    case 'p': return -12;
+    case 'n': return -9;
+    case 'u': return -6;
+    case 'm': return -3;
+    case 'c': return -2;
+    case 'd': return -1;
+    case 'h': return 2;
+    case 'k': return 3;
+    case 'M': return 6;
+    case 'G': return 9;
+    case 'T': return 12;
+    case 'P': return 15;
+    case 'E': return 18;
+    case 'Z': return 21;
+    case 'Y': return 24;
+    default: return 0;
+    }
+}
+
+UnitMeaning full_meaning_of(std::string_view unit);
+
+// The common units first: a base symbol with no prefix or a one-letter one
+// ("nm", "GHz", "eV"). No whole unit nor unit name is spelled as one of
+// these, so the answer is the one of the full search below.
 UnitMeaning meaning_of(std::string_view unit)
+{
+    const std::size_t size = unit.size();
+    if (size >= 1 && size <= 3) {
+        const BaseUnit* base = nullptr;
+        std::size_t prefix_size = 0;
+        if (unit[size - 1] == 'm') {
+            base = &base_units[1];
+            prefix_size = size - 1;
+        } else if (unit[size - 1] == 'J') {
+            base = &base_units[3];
+            prefix_size = size - 1;
+        } else if (size >= 2 && unit[size - 2] == 'H' && unit[size - 1] == 'z') {
+            base = &base_units[0];
+            prefix_size = size - 2;
+        } else if (size >= 2 && unit[size - 2] == 'e' && unit[size - 1] == 'V') {
+            base = &base_units[2];
+            prefix_size = size - 2;
+        }
+        if (base != nullptr && prefix_size == 0) {
+            return {true, base->quantity, base->in_joules, 0};
+        }
+        if (base != nullptr && prefix_size == 1) {
+            const int exponent = one_letter_prefix(unit[0]);
+            if (exponent != 0) {
+                return {true, base->quantity, base->in_joules, exponent};
+            }
+        }
+    }
+    return full_meaning_of(unit);
+}
+
+static_assert(one_letter_prefix('n') == -9 && one_letter_prefix('x') == 0);
+
+UnitMeaning full_meaning_of(std::string_view unit)
 {
     for (const WholeUnit& whole : whole_units) {
         if (unit == whole.symbol) {
@@ -187,6 +253,46 @@ ValueParse failure(std::string_view text, const std::string& what)
     return {false, {Quantity::frequency, 0.0, false}, message};
 }
 
+// The length of the plain decimal that text starts with ("962", "556.1"):
+// digits, then a point and digits, at most 40 characters in all, some digit
+// not 0, and no exponent, point or digit after it. Such a number is what
+// from_chars reads there, and it lies between 1e-39 and 1e40: positive,
+// finite and in range. 0 where text starts otherwise.
+std::size_t plain_decimal_length(std::string_view text)
+{
+    constexpr std::size_t longest = 40;
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t length = 0;
+    bool non_zero = false;
+    while (length < text.size() && digit(text[length])) {
+        non_zero = non_zero || text[length] != '0';
+        ++length;
+    }
+    if (length == 0) {
+        return 0;
+    }
+    if (length < text.size() && text[length] == '.') {
+        if (length + 1 == text.size() || !digit(text[length + 1])) {
+            return 0;
+        }
+        ++length;
+        while (length < text.size() && digit(text[length])) {
+            non_zero = non_zero || text[length] != '0';
+            ++length;
+        }
+    }
+    if (!non_zero || length > longest) {
+        return 0;
+    }
+    if (length < text.size()) {
+        const char next = text[length];
+        if (next == 'e' || next == 'E' || next == '.' || next == 'x' || next == 'X' || next == 'p' || next == 'P') {
+            return 0;
+        }
+    }
+    return length;
+}
+
 enum class Scaling { ok, out_of_range };
 
 // number_text times 10^exponent, read as one decimal number, so that "400"
@@ -208,10 +314,23 @@ Scaling scale_decimal(std::string_view number_text, int exponent, double& value)
             return Scaling::out_of_range;
         }
     }
-    const std::string decimal = std::string(number_text.substr(0, e)) + "e" + std::to_string(written_exponent + exponent);
+    // The digits, "e" and the exponent: on the stack for any number of
+    // common length, in a string for a longer one.
+    const std::string_view mantissa = number_text.substr(0, e);
+    char on_stack[96];
+    std::string long_text;
+    char* decimal = on_stack;
+    const std::size_t room = mantissa.size() + 2 + std::numeric_limits<long long>::digits10 + 2;
+    if (room > sizeof on_stack) {
+        long_text.resize(room);
+        decimal = long_text.data();
+    }
+    char* decimal_end = std::copy(mantissa.begin(), mantissa.end(), decimal);
+    *decimal_end++ = 'e';
+    decimal_end = std::to_chars(decimal_end, decimal + room, written_exponent + exponent).ptr;
     double scaled = 0.0;
-    const auto [end, error] = from_chars_double(decimal.data(), decimal.data() + decimal.size(), scaled);
-    if (error != std::errc{} || end != decimal.data() + decimal.size()) {
+    const auto [end, error] = from_chars_double(decimal, decimal_end, scaled);
+    if (error != std::errc{} || end != decimal_end) {
         return Scaling::out_of_range;
     }
     value = scaled;
@@ -242,17 +361,24 @@ ValueParse parse_value(std::string_view text)
         rest.remove_prefix(1);
     }
     double number = 0.0;
-    const auto [number_end, error] = from_chars_double(rest.data(), rest.data() + rest.size(), number);
-    if (number_end == rest.data()) {
-        return failure(text, "no number at the start");
+    const std::size_t plain_length = plain_decimal_length(rest);
+    std::string_view number_text;
+    if (plain_length != 0) {
+        // Read once, below, scaled by its prefix where it has one.
+        number_text = rest.substr(0, plain_length);
+    } else {
+        const auto [number_end, error] = from_chars_double(rest.data(), rest.data() + rest.size(), number);
+        if (number_end == rest.data()) {
+            return failure(text, "no number at the start");
+        }
+        if (error == std::errc::result_out_of_range) {
+            return failure(text, "the number is out of range");
+        }
+        if (!positive_finite(number)) {
+            return failure(text, "the number must be positive and finite");
+        }
+        number_text = rest.substr(0, static_cast<std::size_t>(number_end - rest.data()));
     }
-    if (error == std::errc::result_out_of_range) {
-        return failure(text, "the number is out of range");
-    }
-    if (!positive_finite(number)) {
-        return failure(text, "the number must be positive and finite");
-    }
-    const std::string_view number_text = rest.substr(0, static_cast<std::size_t>(number_end - rest.data()));
     rest = skip_blanks(rest.substr(number_text.size()));
 
     std::size_t unit_length = 0;
@@ -270,6 +396,9 @@ ValueParse parse_value(std::string_view text)
     const std::string_view left_over = skip_blanks(rest.substr(unit_length));
     if (!left_over.empty()) {
         return failure(text, "unexpected '" + quoted_excerpt(left_over) + "' after the unit");
+    }
+    if (plain_length != 0 && meaning.exponent == 0) {
+        from_chars_double(number_text.data(), number_text.data() + number_text.size(), number);
     }
     if (scale_decimal(number_text, meaning.exponent, number) != Scaling::ok || !positive_finite(number)) {
         return failure(text, "the value is out of range");

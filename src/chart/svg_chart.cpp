@@ -1,22 +1,24 @@
 // SPDX-License-Identifier: MIT
 // The chart as a standalone SVG 1.1 document: the same model as the terminal
 // text, in pixels. Bands are drawn over the threshold and marker lines, as in
-// the text, so that a band is never cut by a line.
+// the text, so that a band is never cut by a line. The document is written
+// into one string, reserved once for the whole of it, piece by piece: no
+// element or number has a string of its own.
 #include <algorithm>
 #include <optional>
 #include <charconv>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "catalogue/catalogue.h"
 #include "chart/svg_geometry.h"
+#include "chart/svg_numbers.h"
 #include "tarnwick/bands.h"
 #include "tarnwick/chart.h"
 #include "text/double_chars.h"
-#include "text/json.h"
 #include "text/wrap.h"
-#include "text/xml.h"
 
 namespace tarnwick {
 
@@ -55,7 +57,7 @@ constexpr double exponent_minus_width = exponent_font_size * 0.838;
 // A label that a line crosses is drawn over a copy of itself stroked this
 // wide in the background's colour, which cuts the line around its letters.
 // A separate copy, not paint-order, since not every renderer honours that.
-constexpr double halo_width = 4.0;
+constexpr char halo_width[] = "4";
 constexpr double halo_margin = 4.0;  // for the error of the width estimates
 
 // Along the plot: its left end at 0, its right end at 1.
@@ -72,32 +74,44 @@ constexpr double lane_row_pitch = 20.0;
 constexpr double lane_band_height = 16.0;
 constexpr double lane_character_width = 6.0;  // at font-size 10
 
+constexpr char colour_background[] = "#FFFFFF";
 constexpr char colour_ionizing_side[] = "#EFEFEF";
 constexpr char colour_highlighted_lane[] = "#FBF3C0";
 constexpr char colour_text[] = "#000000";
 
-// The exponent of a tick label, with U+2212 MINUS SIGN: "3", "\u221212".
-std::string exponent_text(int exponent)
+// The document's room: the chart without lanes takes under 19 KiB, each
+// band of a lane under 300 bytes, the visible region's gradient 2 KiB; a
+// mark's label is written three times, each character escaped in at most
+// six bytes.
+constexpr std::size_t room_without_lanes = 20 * 1024;
+constexpr std::size_t room_for_gradient = 3 * 1024;
+constexpr std::size_t room_for_lane = 256;
+constexpr std::size_t room_for_lane_band = 320;
+
+// The digits of a small whole number, without a sign.
+int decimal_digits(int value)
 {
-    return exponent < 0 ? "\u2212" + std::to_string(-exponent) : std::to_string(exponent);
+    int count = 1;
+    for (; value >= 10; value /= 10) {
+        ++count;
+    }
+    return count;
 }
 
 double exponent_width(int exponent)
 {
-    const std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
-    return exponent_digit_width * static_cast<double>(digits.size()) + (exponent < 0 ? exponent_minus_width : 0.0);
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    return exponent_digit_width * static_cast<double>(decimal_digits(magnitude)) +
+           (exponent < 0 ? exponent_minus_width : 0.0);
 }
 
-std::string band_title(const EMRegion& region)
-{
-    return std::string(region.name) + ": " + shortest_number(region.freq_min) + " to " +
-           shortest_number(region.freq_max) + " Hz, " + shortest_number(region.wavelength_min) + " to " +
-           shortest_number(region.wavelength_max) + " m, " + shortest_number(region.energy_min) + " to " +
-           shortest_number(region.energy_max) + " eV";
-}
-
-// A fraction 0..1 to four places: "0.25", "1".
-std::string fraction(double value) { return trimmed_fixed_text(value, 4); }
+// Where a label stands and how it is drawn: its anchor, its attributes
+// after the anchor, and the colour behind it, for its halo.
+struct LabelStyle {
+    std::string_view anchor;      // "start", "middle" or "end"
+    std::string_view extra;       // further attributes, each with its blank
+    std::string_view background;  // the colour around it
+};
 
 class SvgChart {
 public:
@@ -107,28 +121,49 @@ public:
         for (const LegendItem& item : legend_) {
             legend_rows_ = std::max(legend_rows_, item.row + static_cast<int>(item.lines.size()));
         }
+        std::size_t room = room_without_lanes;
+        if (chart.marker) {
+            room += 3 * 6 * chart.marker->mark.label.size();
+        }
+        if (!chart.lanes.empty()) {
+            room += room_for_gradient;
+            for (const ChartLane& lane : chart.lanes) {
+                room += room_for_lane;
+                for (const std::vector<ChartLaneBand>& row : lane.rows) {
+                    room += room_for_lane_band * row.size();
+                }
+            }
+        }
+        out_.resize(room);
     }
 
     std::string draw()
     {
-        out_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-        out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-                coordinate_text(svg_width) + "\" height=\"" + coordinate_text(height()) + "\" viewBox=\"0 0 " +
-                coordinate_text(svg_width) + " " + coordinate_text(height()) +
-                "\" font-family=\"DejaVu Sans, Verdana, Arial, sans-serif\" font-size=\"12\">\n";
-        std::string title = "The electromagnetic spectrum: the ten regions of the catalogue";
+        put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"");
+        put_coordinate(svg_width);
+        put("\" height=\"");
+        put_coordinate(height());
+        put("\" viewBox=\"0 0 ");
+        put_coordinate(svg_width);
+        put(" ");
+        put_coordinate(height());
+        put("\" font-family=\"DejaVu Sans, Verdana, Arial, sans-serif\" font-size=\"12\">\n"
+            "<title>The electromagnetic spectrum: the ten regions of the catalogue");
         if (chart_.marker) {
-            title += ", marked at " + chart_.marker->mark.label;
+            put(", marked at ");
+            put_escaped(chart_.marker->mark.label);
         }
-        out_ += "<title>" + xml_escaped(title) + "</title>\n";
-        out_ += "<desc>Bands placed by their frequency ranges on a logarithmic axis from 10^3 to 10^40 Hz, "
-                "with the matching wavelength (c/f) and photon energy (hf/e) axes and the ionizing "
-                "threshold at 3 eV.</desc>\n";
-        rect("background", 0, 0, svg_width, height(), "#FFFFFF");
-        text(plot_left, 26, "Electromagnetic spectrum, logarithmic scale", "start", " font-size=\"18\" font-weight=\"bold\"");
+        put("</title>\n"
+            "<desc>Bands placed by their frequency ranges on a logarithmic axis from 10^3 to 10^40 Hz, "
+            "with the matching wavelength (c/f) and photon energy (hf/e) axes and the ionizing "
+            "threshold at 3 eV.</desc>\n");
+        rect("background", 0, 0, svg_width, height(), colour_background);
+        text(plot_left, 26, "Electromagnetic spectrum, logarithmic scale",
+             {"start", " font-size=\"18\" font-weight=\"bold\"", colour_background});
         text(plot_left, 44,
              "Ten regions placed by their frequency ranges, with the matching wavelength and photon energy",
-             "start", "");
+             plain_start);
         lanes_background();
         threshold();
         marker_line();
@@ -141,11 +176,15 @@ public:
         axis(chart_.energy, energy_y(), 1);
         marker_label();
         legend();
-        out_ += "</svg>\n";
-        return out_;
+        put("</svg>\n");
+        out_.resize(used_);
+        return std::move(out_);
     }
 
 private:
+    static constexpr LabelStyle plain_start{"start", "", colour_background};
+    static constexpr LabelStyle plain_end{"end", "", colour_background};
+
     // The room that the lanes of band systems take under the regions; what
     // is drawn below them moves down by it.
     static double lanes_height(const Chart& chart)
@@ -164,21 +203,115 @@ private:
     double energy_y() const { return energy_axis_y + lanes_height_; }
     double legend_line_y() const { return legend_y + lanes_height_; }
 
+    // Room for `count` more bytes at the end of the text: the string grows
+    // only where the room reserved at the start was too little.
+    [[gnu::always_inline]] char* room_for(std::size_t count)
+    {
+        if (out_.size() - used_ < count) {
+            grow(count);
+        }
+        return out_.data() + used_;
+    }
+
+    [[gnu::noinline]] void grow(std::size_t count) { out_.resize(std::max(out_.size() * 2, used_ + count)); }
+
+    [[gnu::always_inline]] void put(std::string_view piece)
+    {
+        std::memcpy(room_for(piece.size()), piece.data(), piece.size());
+        used_ += piece.size();
+    }
+
+    // A coordinate or a length, to two decimals.
+    void put_coordinate(double value) { put_fixed<2>(value); }
+
+    template <int Decimals>
+    void put_fixed(double value)
+    {
+        char* const at = room_for(trimmed_fixed_room);
+        used_ += static_cast<std::size_t>(put_trimmed_fixed<Decimals>(at, value) - at);
+    }
+
+    void put_whole(int value)
+    {
+        constexpr std::size_t room = 16;
+        char* const at = room_for(room);
+        used_ += static_cast<std::size_t>(std::to_chars(at, at + room, value).ptr - at);
+    }
+
+    void put_shortest(double value)
+    {
+        constexpr std::size_t room = 32;
+        char* const at = room_for(room);
+        const auto [end, error] = to_chars_shortest(at, at + room, value);
+        if (error != std::errc{}) {
+            put("0");
+            return;
+        }
+        used_ += static_cast<std::size_t>(end - at);
+    }
+
+    // Text as XML character data or an attribute value in double quotes:
+    // runs without markup are copied whole; control characters, which XML
+    // 1.0 cannot hold, become '?'.
+    void put_escaped(std::string_view text)
+    {
+        std::size_t run = 0;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            const unsigned char c = static_cast<unsigned char>(text[at]);
+            if (c >= 0x20 && c != '&' && c != '<' && c != '>' && c != '"') {
+                continue;
+            }
+            put(text.substr(run, at - run));
+            run = at + 1;
+            switch (c) {
+            case '&':
+                put("&amp;");
+                break;
+            case '<':
+                put("&lt;");
+                break;
+            case '>':
+                put("&gt;");
+                break;
+            case '"':
+                put("&quot;");
+                break;
+            default:
+                put("?");
+            }
+        }
+        put(text.substr(run));
+    }
+
+    void put_id(const char* id)
+    {
+        if (id != nullptr) {
+            put(" id=\"");
+            put(id);
+            put("\"");
+        }
+    }
+
     // The visible region, 780 nm at its left end to 380 nm at its right, in
     // the sRGB colours of its wavelengths every 10 nm.
     void visible_strip(double y)
     {
         const double start = chart_position(wavelength_to_frequency(780e-9));
         const double end = chart_position(wavelength_to_frequency(380e-9));
-        out_ += "<defs>\n<linearGradient id=\"visible-light\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\">\n";
+        put("<defs>\n<linearGradient id=\"visible-light\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\">\n");
         for (int nm = 780; nm >= 380; nm -= 10) {
             const double wavelength = nm / 1e9;
             const double at = (chart_position(wavelength_to_frequency(wavelength)) - start) / (end - start);
             const std::optional<Colour> colour = colour_of_wavelength(wavelength);
-            out_ += "<stop offset=\"" + fraction(at) + "\" stop-color=\"" + colour_hex(*colour) + "\"/>\n";
+            put("<stop offset=\"");
+            put_fixed<4>(at);
+            put("\" stop-color=\"");
+            put(colour_hex(*colour));
+            put("\"/>\n");
         }
-        out_ += "</linearGradient>\n</defs>\n";
-        rect("visible-light-strip", plot_x(start), y, plot_x(end) - plot_x(start), strip_height - 4, "url(#visible-light)");
+        put("</linearGradient>\n</defs>\n");
+        rect("visible-light-strip", plot_x(start), y, plot_x(end) - plot_x(start), strip_height - 4,
+             "url(#visible-light)");
     }
 
     // A lane per band system under the regions: its title, then its rows of
@@ -192,78 +325,114 @@ private:
         visible_strip(y);
         y += strip_height;
         for (const ChartLane& lane : chart_.lanes) {
-            out_ += "<g id=\"lane-" + std::string(band_system_info(lane.system).id) + "\" class=\"lane\">\n";
-            text(plot_left, y + 12, lane.title, "start", " font-weight=\"bold\"");
+            put("<g id=\"lane-");
+            put(band_system_info(lane.system).id);
+            put("\" class=\"lane\">\n");
+            text(plot_left, y + 12, lane.title, {"start", " font-weight=\"bold\"", colour_background});
             y += lane_title_height;
             for (const std::vector<ChartLaneBand>& row : lane.rows) {
                 for (const ChartLaneBand& band : row) {
                     const double left = plot_x(band.start);
                     const double right = plot_x(band.end);
-                    out_ += "<g class=\"lane-band\">\n<title>" + xml_escaped(std::string(band.name) + ": " + band.bounds) +
-                            "</title>\n";
-                    rect(nullptr, left, y, right - left, lane_band_height, "#FFFFFF",
+                    put("<g class=\"lane-band\">\n<title>");
+                    put_escaped(band.name);
+                    put(": ");
+                    put_escaped(band.bounds);
+                    put("</title>\n");
+                    rect(nullptr, left, y, right - left, lane_band_height, colour_background,
                          " stroke=\"#555555\" stroke-width=\"1\"");
                     if (lane_character_width * static_cast<double>(band.name.size()) + 4 <= right - left) {
-                        text((left + right) / 2, y + 12, band.name, "middle", " font-size=\"10\"");
+                        text((left + right) / 2, y + 12, band.name, {"middle", " font-size=\"10\"", colour_background});
                     }
-                    out_ += "</g>\n";
+                    put("</g>\n");
                 }
                 y += lane_row_pitch;
             }
-            out_ += "</g>\n";
+            put("</g>\n");
         }
     }
 
-    // Where halos go while a band is drawn; null: in place.
-    std::string* halos_apart_ = nullptr;
-
-
-    void rect(const char* id, double x, double y, double width, double height, const char* fill,
-              const std::string& extra = {})
+    void rect(const char* id, double x, double y, double width, double height, std::string_view fill,
+              std::string_view extra = {})
     {
-        out_ += "<rect";
-        if (id != nullptr) {
-            out_ += " id=\"" + std::string(id) + "\"";
-        }
-        out_ += " x=\"" + coordinate_text(x) + "\" y=\"" + coordinate_text(y) + "\" width=\"" +
-                coordinate_text(width) + "\" height=\"" + coordinate_text(height) + "\" fill=\"" + fill + "\"" +
-                extra + "/>\n";
+        put("<rect");
+        put_id(id);
+        put(" x=\"");
+        put_coordinate(x);
+        put("\" y=\"");
+        put_coordinate(y);
+        put("\" width=\"");
+        put_coordinate(width);
+        put("\" height=\"");
+        put_coordinate(height);
+        put("\" fill=\"");
+        put(fill);
+        put("\"");
+        put(extra);
+        put("/>\n");
     }
 
-    void line(const char* id, double x1, double y1, double x2, double y2, const char* colour, double width)
+    void line(const char* id, double x1, double y1, double x2, double y2, const char* colour, std::string_view width)
     {
-        out_ += "<line";
-        if (id != nullptr) {
-            out_ += " id=\"" + std::string(id) + "\"";
-        }
-        out_ += " x1=\"" + coordinate_text(x1) + "\" y1=\"" + coordinate_text(y1) + "\" x2=\"" +
-                coordinate_text(x2) + "\" y2=\"" + coordinate_text(y2) + "\" stroke=\"" + colour +
-                "\" stroke-width=\"" + coordinate_text(width) + "\"/>\n";
+        put("<line");
+        put_id(id);
+        put(" x1=\"");
+        put_coordinate(x1);
+        put("\" y1=\"");
+        put_coordinate(y1);
+        put("\" x2=\"");
+        put_coordinate(x2);
+        put("\" y2=\"");
+        put_coordinate(y2);
+        put("\" stroke=\"");
+        put(colour);
+        put("\" stroke-width=\"");
+        put(width);
+        put("\"/>\n");
     }
 
-    void text(double x, double y, std::string_view content, const char* anchor, const std::string& extra)
+    // A text's start tag up to its content's '>' (not written).
+    void text_start(double x, double y, const LabelStyle& style)
     {
-        out_ += "<text x=\"" + coordinate_text(x) + "\" y=\"" + coordinate_text(y) + "\"";
-        if (std::string_view(anchor) != "start") {
-            out_ += " text-anchor=\"" + std::string(anchor) + "\"";
+        put("<text x=\"");
+        put_coordinate(x);
+        put("\" y=\"");
+        put_coordinate(y);
+        put("\"");
+        if (style.anchor != "start") {
+            put(" text-anchor=\"");
+            put(style.anchor);
+            put("\"");
         }
-        out_ += extra + ">" + xml_escaped(content) + "</text>\n";
+        put(style.extra);
+    }
+
+    void text_content(std::string_view content)
+    {
+        put(">");
+        put_escaped(content);
+        put("</text>\n");
+    }
+
+    void text(double x, double y, std::string_view content, const LabelStyle& style)
+    {
+        text_start(x, y, style);
+        text_content(content);
     }
 
     // The copy behind a label: the same text, filled and stroked in the
     // background's colour, hidden from readers of the text.
-    void halo(double x, double y, std::string_view content, const char* anchor, const std::string& extra,
-              const char* background)
+    void halo(double x, double y, std::string_view content, const LabelStyle& style)
     {
-        const std::string colour = background;
-        const std::size_t start = out_.size();
-        text(x, y, content, anchor,
-             extra + " fill=\"" + colour + "\" stroke=\"" + colour + "\" stroke-width=\"" + coordinate_text(halo_width) +
-                 "\" stroke-linejoin=\"round\" aria-hidden=\"true\"");
-        if (halos_apart_ != nullptr) {
-            *halos_apart_ += out_.substr(start);
-            out_.resize(start);
-        }
+        text_start(x, y, style);
+        put(" fill=\"");
+        put(style.background);
+        put("\" stroke=\"");
+        put(style.background);
+        put("\" stroke-width=\"");
+        put(halo_width);
+        put("\" stroke-linejoin=\"round\" aria-hidden=\"true\"");
+        text_content(content);
     }
 
     // Whether the threshold or the marker line runs through a text from left
@@ -278,16 +447,20 @@ private:
                (chart_.marker && chart_.marker->on_scale && crosses(plot_x(chart_.marker->position), frequency_axis_y));
     }
 
-    // A label estimated `width` wide, over a halo where a line crosses it.
-    void label(double x, double y, std::string_view content, const char* anchor, const std::string& extra,
-               double width, const char* background = "#FFFFFF")
+    // Whether a label estimated `width` wide at x needs a halo.
+    bool needs_halo(double x, double y, const LabelStyle& style, double width) const
     {
-        const std::string_view side(anchor);
-        const double left = side == "start" ? x : (side == "end" ? x - width : x - width / 2);
-        if (crosses_a_line(left, left + width, y)) {
-            halo(x, y, content, anchor, extra, background);
+        const double left = style.anchor == "start" ? x : (style.anchor == "end" ? x - width : x - width / 2);
+        return crosses_a_line(left, left + width, y);
+    }
+
+    // A label estimated `width` wide, over a halo where a line crosses it.
+    void label(double x, double y, std::string_view content, const LabelStyle& style, double width)
+    {
+        if (needs_halo(x, y, style, width)) {
+            halo(x, y, content, style);
         }
-        text(x, y, content, anchor, extra);
+        text(x, y, content, style);
     }
 
     static double width_of(std::string_view content)
@@ -295,20 +468,34 @@ private:
         return name_character_width * static_cast<double>(content.size());
     }
 
+    // An exponent with U+2212 MINUS SIGN: "3", "\u221212".
+    static std::string_view exponent_text(int exponent, char (&room)[16])
+    {
+        char* at = room;
+        if (exponent < 0) {
+            std::memcpy(at, "\u2212", 3);
+            at += 3;
+        }
+        at = std::to_chars(at, room + sizeof room, exponent < 0 ? -exponent : exponent).ptr;
+        return {room, static_cast<std::size_t>(at - room)};
+    }
+
     // "10" and the exponent, the pair centred on x.
     void power_label(double x, double y, int exponent)
     {
+        static constexpr LabelStyle base{"end", "", colour_background};
+        static constexpr LabelStyle small{"start", " font-size=\"8\"", colour_background};
         const double base_width = 2 * base_digit_width;
         const double power_width = exponent_width(exponent);
         const double join = x + (base_width - power_width) / 2;
-        const std::string power = exponent_text(exponent);
-        const std::string small = " font-size=\"" + coordinate_text(exponent_font_size) + "\"";
+        char room[16];
+        const std::string_view power = exponent_text(exponent, room);
         if (crosses_a_line(join - base_width, join + power_width, y)) {
-            halo(join, y, "10", "end", "", "#FFFFFF");
-            halo(join, y - exponent_rise, power, "start", small, "#FFFFFF");
+            halo(join, y, "10", base);
+            halo(join, y - exponent_rise, power, small);
         }
-        text(join, y, "10", "end", "");
-        text(join, y - exponent_rise, power, "start", small);
+        text(join, y, "10", base);
+        text(join, y - exponent_rise, power, small);
     }
 
     void lanes_background()
@@ -327,18 +514,18 @@ private:
     void threshold()
     {
         const double x = plot_x(chart_.threshold_position);
-        line("threshold", x, threshold_top, x, energy_y(), svg_colour_threshold, 2);
+        line("threshold", x, threshold_top, x, energy_y(), svg_colour_threshold, "2");
         const std::string_view left = "\u2190 non-ionizing";
         const std::string_view right = "ionizing (above 3 eV) \u2192";
-        label(x - name_gap, threshold_heading_y, left, "end", "", width_of(left));
-        label(x + name_gap, threshold_heading_y, right, "start", "", width_of(right));
+        label(x - name_gap, threshold_heading_y, left, plain_end, width_of(left));
+        label(x + name_gap, threshold_heading_y, right, plain_start, width_of(right));
     }
 
     void marker_line()
     {
         if (chart_.marker && chart_.marker->on_scale) {
             const double x = plot_x(chart_.marker->position);
-            line("marker", x, frequency_axis_y, x, energy_y(), svg_colour_marker, 2);
+            line("marker", x, frequency_axis_y, x, energy_y(), svg_colour_marker, "2");
         }
     }
 
@@ -347,44 +534,73 @@ private:
         const double left = plot_x(band.start);
         const double right = plot_x(band.end);
         const double top = band_top(band.index);
-        // A halo goes just before the band's group, not in it: the group's
-        // text is the band's name once, as its accessible name says it.
-        const std::size_t group_start = out_.size();
-        std::string halos;
-        halos_apart_ = &halos;
-        out_ += "<g id=\"band-" + std::to_string(band.index + 1) + "\" class=\"band" +
-                (band.ionizing ? " ionizing" : "") + (band.highlighted ? " highlighted" : "") + "\">\n";
-        out_ += "<title>" + xml_escaped(band_title(em_regions[band.index])) + "</title>\n";
-        const std::string outline = band.highlighted ? " stroke=\"#000000\" stroke-width=\"2\"" : "";
-        rect(nullptr, left, top, right - left, band_height, band.ionizing ? svg_colour_ionizing : svg_colour_non_ionizing,
-             outline);
         const std::string_view name = band.name;
         const double name_width = name_character_width * static_cast<double>(name.size());
         const double baseline = top + band_height / 2 + 4;
-        const std::string weight = band.highlighted ? " font-weight=\"bold\"" : "";
-        const char* background = band.highlighted ? colour_highlighted_lane : "#FFFFFF";
+        const std::string_view weight = band.highlighted ? " font-weight=\"bold\"" : "";
+        const std::string_view background = band.highlighted ? colour_highlighted_lane : colour_background;
+        // The name beside the band where it fits, else inside it in white.
+        double x = left + name_gap;
+        LabelStyle style{"start", band.highlighted ? " font-weight=\"bold\" fill=\"#FFFFFF\"" : " fill=\"#FFFFFF\"",
+                         background};
+        bool beside = false;
         if (right + name_gap + name_width <= plot_right) {
-            label(right + name_gap, baseline, name, "start", weight, name_width, background);
+            x = right + name_gap;
+            style = {"start", weight, background};
+            beside = true;
         } else if (left - name_gap - name_width >= plot_left) {
-            label(left - name_gap, baseline, name, "end", weight, name_width, background);
-        } else {
-            text(left + name_gap, baseline, name, "start", weight + " fill=\"#FFFFFF\"");
+            x = left - name_gap;
+            style = {"end", weight, background};
+            beside = true;
         }
-        out_ += "</g>\n";
-        halos_apart_ = nullptr;
-        out_.insert(group_start, halos);
-        text(plot_left - 10, baseline, std::to_string(band.index + 1), "end", "");
+        // A halo goes just before the band's group, not in it: the group's
+        // text is the band's name once, as its accessible name says it.
+        if (beside && needs_halo(x, baseline, style, name_width)) {
+            halo(x, baseline, name, style);
+        }
+        put("<g id=\"band-");
+        put_whole(band.index + 1);
+        put("\" class=\"band");
+        put(band.ionizing ? " ionizing" : "");
+        put(band.highlighted ? " highlighted" : "");
+        put("\">\n<title>");
+        const EMRegion& region = em_regions[band.index];
+        put_escaped(region.name);
+        put(": ");
+        put_shortest(region.freq_min);
+        put(" to ");
+        put_shortest(region.freq_max);
+        put(" Hz, ");
+        put_shortest(region.wavelength_min);
+        put(" to ");
+        put_shortest(region.wavelength_max);
+        put(" m, ");
+        put_shortest(region.energy_min);
+        put(" to ");
+        put_shortest(region.energy_max);
+        put(" eV</title>\n");
+        rect(nullptr, left, top, right - left, band_height, band.ionizing ? svg_colour_ionizing : svg_colour_non_ionizing,
+             band.highlighted ? " stroke=\"#000000\" stroke-width=\"2\"" : "");
+        text(x, baseline, name, style);
+        put("</g>\n");
+        put("<text x=\"");
+        put_coordinate(plot_left - 10);
+        put("\" y=\"");
+        put_coordinate(baseline);
+        put("\" text-anchor=\"end\">");
+        put_whole(band.index + 1);
+        put("</text>\n");
     }
 
     // direction: -1 draws ticks and labels above the axis line, 1 below.
     void axis(const ChartAxis& ruler, double y, int direction)
     {
-        line(nullptr, plot_left, y, plot_right, y, colour_text, 1);
-        text(plot_left - 10, y + 4, ruler.unit, "end", "");
+        line(nullptr, plot_left, y, plot_right, y, colour_text, "1");
+        text(plot_left - 10, y + 4, ruler.unit, plain_end);
         for (const ChartTick& tick : ruler.ticks) {
             const double x = plot_x(tick.position);
             const bool labelled = tick.exponent % label_step == 0;
-            line(nullptr, x, y, x, y + direction * (labelled ? 6 : 3), colour_text, 1);
+            line(nullptr, x, y, x, y + direction * (labelled ? 6 : 3), colour_text, "1");
             if (labelled) {
                 power_label(x, direction < 0 ? y - 10 : y + 20, tick.exponent);
             }
@@ -400,22 +616,30 @@ private:
         const ChartAxis& on = axis_of(chart_, marker.mark.quantity);
         const double y = &on == &chart_.frequency ? frequency_axis_y - 24
                                                   : (&on == &chart_.wavelength ? wavelength_y() : energy_y()) + 36;
-        const std::string bold = " font-weight=\"bold\"";
+        const std::string_view label_text = marker.mark.label;
         if (!marker.on_scale) {
+            static constexpr LabelStyle bold_end{"end", " font-weight=\"bold\"", colour_background};
+            static constexpr LabelStyle bold_start{"start", " font-weight=\"bold\"", colour_background};
             if (marker.position > 0.5) {
-                text(plot_right, y, marker.mark.label + " (above the chart) \u25B6", "end", bold);
+                text_start(plot_right, y, bold_end);
+                put(">");
+                put_escaped(label_text);
+                put(" (above the chart) \u25B6</text>\n");
             } else {
-                text(plot_left, y, "\u25C0 " + marker.mark.label + " (below the chart)", "start", bold);
+                text_start(plot_left, y, bold_start);
+                put(">\u25C0 ");
+                put_escaped(label_text);
+                put(" (below the chart)</text>\n");
             }
             return;
         }
         // Beside the line, on the side with room for it.
         const double x = plot_x(marker.position);
-        const double width = name_character_width * static_cast<double>(marker.mark.label.size());
+        const double width = name_character_width * static_cast<double>(label_text.size());
         if (x + name_gap + width <= plot_right) {
-            label(x + name_gap, y, marker.mark.label, "start", bold, width);
+            label(x + name_gap, y, label_text, {"start", " font-weight=\"bold\"", colour_background}, width);
         } else {
-            label(x - name_gap, y, marker.mark.label, "end", bold, width);
+            label(x - name_gap, y, label_text, {"end", " font-weight=\"bold\"", colour_background}, width);
         }
     }
 
@@ -427,16 +651,25 @@ private:
         int row;
     };
 
+    static std::string significant_text(double value, int digits)
+    {
+        char buffer[64];
+        const auto result =
+            to_chars_precision(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+        return std::string(buffer, result.ptr);
+    }
+
     // The swatches side by side; the marker's, with the regions that hold
     // it, on a row of its own where the first has no room for it, its label
     // broken at blanks where one row has no room.
     std::vector<LegendItem> legend_items() const
     {
         std::vector<LegendItem> items;
+        items.reserve(4);
         double x = plot_left;
         int row = 0;
-        const auto add = [&](const char* colour, const std::string& label, double advance) {
-            items.push_back({colour, {label}, x, row});
+        const auto add = [&](const char* colour, std::string label, double advance) {
+            items.push_back({colour, {std::move(label)}, x, row});
             x += advance;
         };
         add(svg_colour_non_ionizing, "non-ionizing", 120);
@@ -450,7 +683,10 @@ private:
                 label += "no region holds it";
             } else {
                 for (std::size_t i = 0; i < mark.regions.size(); ++i) {
-                    label += (i == 0 ? "" : ", ") + std::string(em_regions[mark.regions[i]].name);
+                    if (i != 0) {
+                        label += ", ";
+                    }
+                    label += em_regions[mark.regions[i]].name;
                 }
             }
             if (x + swatch_label_offset + width_of(label) > plot_right) {
@@ -470,18 +706,20 @@ private:
             rect(nullptr, item.x, top - 10, 12, 12, item.colour);
             for (std::size_t i = 0; i < item.lines.size(); ++i) {
                 text(item.x + swatch_label_offset, top + legend_row_height * static_cast<double>(i), item.lines[i],
-                     "start", "");
+                     plain_start);
             }
         }
         text(plot_left, legend_line_y() + legend_row_height * legend_rows_,
-             "Hz: frequency; m: wavelength, c/f; eV: photon energy, hf/e (the guide's constants)", "start", "");
+             "Hz: frequency; m: wavelength, c/f; eV: photon energy, hf/e (the guide's constants)", plain_start);
     }
 
     const Chart& chart_;
     double lanes_height_;
     std::vector<LegendItem> legend_;
     int legend_rows_ = 1;
+    // The text is out_[0, used_); the rest is room for what follows.
     std::string out_;
+    std::size_t used_ = 0;
 };
 
 }  // namespace

@@ -99,6 +99,8 @@ void append_json_number(std::string& out, double value)
     out.append(buffer, end);
 }
 
+void append_shortest_number(std::string& out, double value) { append_json_number(out, value); }
+
 void append_json_key(std::string& out, std::string_view key)
 {
     append_json_string(out, key);

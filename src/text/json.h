@@ -14,6 +14,8 @@ namespace tarnwick {
 // "600000000000000", "2.4796..."), in the C locale's form whatever the
 // process's locale. Only for finite values.
 std::string shortest_number(double value);
+// The same text appended to out.
+void append_shortest_number(std::string& out, double value);
 
 // Appends text as a JSON string, quotes included. Bytes from 0x80 up pass
 // unchanged, so UTF-8 stays UTF-8.

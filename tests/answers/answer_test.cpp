@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -238,6 +239,58 @@ TEST(AnswerQuery, TheAnswerOrTheLibrarysMessage)
         const QueryAnswer failed = answer_query(c.text, Constants::reference);
         EXPECT_FALSE(failed.ok) << c.text;
         EXPECT_EQ(failed.error, c.error);
+    }
+}
+
+// One QueryAnswer answering line after line: each call gives what
+// answer_query gives for that text alone, whatever the calls before it
+// left (more regions, a longer query, a failure).
+TEST(AnswerQuery, IntoAKeptAnswerIsTheSameAsAnswerQuery)
+{
+    struct Step {
+        const char* text;
+        Constants constants;
+    };
+    const Step steps[] = {
+        {"300 GHz", Constants::reference},             // three regions
+        {"10 nm", Constants::exact},                   // one
+        {"  2.99792458e10   cm-1 ", Constants::exact},  // a long query
+        {"1 GHz", Constants::reference},               // two, a short query
+        {"500 furlongs", Constants::reference},        // unread
+        {"1e-310 m", Constants::reference},            // read, out of range
+        {"13.6 eV", Constants::reference},
+        {"", Constants::exact},
+        {"3e19 Hz", Constants::exact},
+    };
+    QueryAnswer kept{};
+    for (const Step& step : steps) {
+        const QueryAnswer want = answer_query(step.text, step.constants);
+        EXPECT_EQ(answer_query_into(step.text, step.constants, kept), want.ok) << step.text;
+        EXPECT_EQ(kept.ok, want.ok) << step.text;
+        if (!want.ok) {
+            EXPECT_EQ(kept.error, want.error) << step.text;
+            continue;
+        }
+        EXPECT_EQ(kept.error, "") << step.text;
+        const ValueAnswer& got = kept.answer;
+        EXPECT_EQ(got.query, want.answer.query);
+        EXPECT_EQ(got.quantity, want.answer.quantity) << step.text;
+        EXPECT_EQ(got.constants, want.answer.constants) << step.text;
+        // The same doubles, bit for bit.
+        for (const double ValueAnswer::*figure :
+             {&ValueAnswer::wavelength_m, &ValueAnswer::frequency_hz, &ValueAnswer::energy_ev, &ValueAnswer::energy_j,
+              &ValueAnswer::wavenumber_per_cm}) {
+            EXPECT_EQ(std::memcmp(&(got.*figure), &(want.answer.*figure), sizeof(double)), 0) << step.text;
+        }
+        EXPECT_EQ(got.regions, want.answer.regions) << step.text;
+        EXPECT_TRUE(got.representable) << step.text;
+        // Its texts as well, appended after what is already there.
+        std::string json = "before\n";
+        append_value_answer_json(json, got);
+        EXPECT_EQ(json, "before\n" + value_answer_json(want.answer)) << step.text;
+        std::string text = "before\n";
+        append_value_answer_text(text, got);
+        EXPECT_EQ(text, "before\n" + value_answer_text(want.answer)) << step.text;
     }
 }
 

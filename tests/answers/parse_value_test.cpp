@@ -111,6 +111,33 @@ TEST(ValueParser, NumbersBlanksExponentsAndTheOtherUnits)
     }
 }
 
+// Numbers of every length, read as one decimal with the prefix's exponent:
+// short plain ones, ones at 40 and 41 characters, leading zeros, and one
+// longer than any common number.
+TEST(ValueParser, NumbersOfEveryLengthScaleAsOneDecimal)
+{
+    const std::string forty = "1234567890123456789012345678901234567890";
+    const std::string tiny = "0.000000000000000000000000000000000000001";  // 41 characters
+    const std::string long_digits = "1" + std::string(100, '0');
+    const GoodCase cases[] = {
+        {"7 nm", Quantity::wavelength, decimal("7e-9")},
+        {"007 nm", Quantity::wavelength, decimal("7e-9")},
+        {"0000000000000000000000000000000000000002.5 nm", Quantity::wavelength, decimal("2.5e-9")},
+        {forty + " Hz", Quantity::frequency, decimal(forty)},
+        {forty + " nm", Quantity::wavelength, decimal(forty + "e-9")},
+        {forty + "1 GHz", Quantity::frequency, decimal(forty + "1e9")},
+        {tiny + " km", Quantity::wavelength, decimal(tiny + "e3")},
+        {tiny.substr(0, 40) + "1 km", Quantity::wavelength, decimal(tiny.substr(0, 40) + "1e3")},
+        {long_digits + " nm", Quantity::wavelength, decimal(long_digits + "e-9")},
+        {long_digits + ".5 MeV", Quantity::energy, decimal(long_digits + ".5e6")},
+        {"556.1 meV", Quantity::energy, decimal("556.1e-3")},
+        {"5.e2 nm", Quantity::wavelength, decimal("5e-7")},
+    };
+    for (const GoodCase& c : cases) {
+        expect_parses(c);
+    }
+}
+
 TEST(ValueParser, BadInputNamesWhatIsWrongAndListsTheUnits)
 {
     struct BadCase {
@@ -136,6 +163,13 @@ TEST(ValueParser, BadInputNamesWhatIsWrongAndListsTheUnits)
         {"0x10 Hz", "positive and finite"},
         {"0 Hz", "positive and finite"},
         {"0e5 nm", "positive and finite"},
+        {"0.000 nm", "positive and finite"},
+        {"0000 GHz", "positive and finite"},
+        {"5.5.5 nm", "unknown unit '.5'"},
+        // Plain digits beyond a double's range, with and without a prefix.
+        {"1" + std::string(400, '0') + " Hz", "the number is out of range"},
+        {"1" + std::string(400, '0') + " nm", "the number is out of range"},
+        {"0." + std::string(400, '0') + "1 m", "the number is out of range"},
         {"-5 Hz", "positive and finite"},
         {"+-5 Hz", "no number"},
         {"inf Hz", "positive and finite"},

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: MIT
+// The numbers of the SVG chart as its attributes show them: a coordinate to
+// two decimals and a gradient stop to four, without trailing zeros or a bare
+// point. The figure is rounded exactly, as the fixed notation of
+// std::to_chars rounds it, from the double's own bits scaled to a whole
+// number of hundredths (or ten-thousandths), so that no digits are generated
+// and no string is made.
+#ifndef TARNWICK_CHART_SVG_NUMBERS_H
+#define TARNWICK_CHART_SVG_NUMBERS_H
+
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+
+#include "text/double_chars.h"
+
+namespace tarnwick {
+
+// Room for the longest text put_trimmed_fixed writes.
+inline constexpr int trimmed_fixed_room = 352;
+
+namespace svg_numbers_detail {
+
+// Beyond this magnitude the figure is handed to the general routine: the
+// chart's numbers are far below it, and a whole number of ten-thousandths
+// of anything below it fits 64 bits with room to spare.
+inline constexpr double whole_limit = 1099511627776.0;  // 2^40
+
+// The fixed text of the general routine, trimmed.
+inline char* general_trimmed_fixed(char* at, double value, int decimals)
+{
+    char* end = to_chars_precision(at, at + trimmed_fixed_room, value, std::chars_format::fixed, decimals).ptr;
+    while (end[-1] == '0') {
+        --end;
+    }
+    if (end[-1] == '.') {
+        --end;
+    }
+    if (end - at == 2 && at[0] == '-' && at[1] == '0') {
+        at[0] = '0';
+        return at + 1;
+    }
+    return end;
+}
+
+// The decimal digits of a whole number, two at a time from its last.
+inline char* put_whole_number(char* at, std::uint64_t number)
+{
+    static constexpr char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    if (number >= (std::uint64_t{1} << 32)) {
+        const std::uint64_t high = number / 1000000000;
+        at = put_whole_number(at, high);
+        std::uint32_t low = static_cast<std::uint32_t>(number - high * 1000000000);
+        for (int place = 8; place >= 0; --place) {
+            at[place] = static_cast<char>('0' + low % 10);
+            low /= 10;
+        }
+        return at + 9;
+    }
+    std::uint32_t rest = static_cast<std::uint32_t>(number);  // the usual case, in cheaper arithmetic
+    int count = 1;
+    for (std::uint32_t bound = 10; count < 10 && rest >= bound; bound *= 10) {
+        ++count;
+    }
+    char* const end = at + count;
+    char* place = end;
+    for (; rest >= 100; rest /= 100) {
+        place -= 2;
+        std::memcpy(place, pairs + 2 * (rest % 100), 2);
+    }
+    if (rest >= 10) {
+        std::memcpy(place - 2, pairs + 2 * rest, 2);
+    } else {
+        place[-1] = static_cast<char>('0' + rest);
+    }
+    return end;
+}
+
+}  // namespace svg_numbers_detail
+
+// Writes `value` rounded to `Decimals` places (1 to 4), ties to even as they
+// fall in the double's exact value, with trailing zeros and a bare point
+// removed and "-0" written as "0": "12.5", "12", "0" for -0.001, "-3.25".
+// At most trimmed_fixed_room bytes; returns the end of the text.
+template <int Decimals>
+char* put_trimmed_fixed(char* at, double value)
+{
+    static_assert(Decimals >= 1 && Decimals <= 4, "the scaled figure has room for four decimals");
+    using namespace svg_numbers_detail;
+    if (!(value > -whole_limit && value < whole_limit)) {  // NaN too
+        return general_trimmed_fixed(at, value, Decimals);
+    }
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const bool negative = (bits >> 63) != 0;
+    const int biased_exponent = static_cast<int>((bits >> 52) & 0x7FF);
+    std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    int exponent = -1074;  // value = mantissa * 2^exponent
+    if (biased_exponent != 0) {
+        mantissa |= std::uint64_t{1} << 52;
+        exponent = biased_exponent - 1075;
+    }
+    // value * 10^Decimals = mantissa * 5^Decimals * 2^(exponent + Decimals),
+    // exactly: 5^4 takes 10 bits beside the mantissa's 53.
+    constexpr std::uint64_t five_power = Decimals == 1 ? 5 : Decimals == 2 ? 25 : Decimals == 3 ? 125 : 625;
+    constexpr std::uint32_t ten_power = Decimals == 1 ? 10 : Decimals == 2 ? 100 : Decimals == 3 ? 1000 : 10000;
+    const std::uint64_t scaled = mantissa * five_power;
+    const int shift = exponent + Decimals;
+    std::uint64_t whole = 0;
+    if (shift >= 0) {
+        whole = scaled << shift;  // below 2^54 by the range
+    } else if (shift > -64) {
+        const int right = -shift;
+        whole = scaled >> right;
+        const std::uint64_t rest = scaled & ((std::uint64_t{1} << right) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (right - 1);
+        if (rest > half || (rest == half && (whole & 1) != 0)) {
+            ++whole;
+        }
+    }  // else below 2^-64 of a unit of the last place: rounds to 0
+    if (whole == 0) {
+        *at = '0';
+        return at + 1;
+    }
+    if (negative) {
+        *at++ = '-';
+    }
+    const std::uint64_t integral = whole / ten_power;
+    std::uint32_t fraction = static_cast<std::uint32_t>(whole % ten_power);
+    at = put_whole_number(at, integral);
+    // The fraction without its trailing zeros.
+    if (fraction != 0) {
+        int places = Decimals;
+        for (; fraction % 10 == 0; fraction /= 10) {
+            --places;
+        }
+        *at++ = '.';
+        for (int place = places - 1; place >= 0; --place) {
+            at[place] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        at += places;
+    }
+    return at;
+}
+
+}  // namespace tarnwick
+
+#endif

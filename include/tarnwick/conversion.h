@@ -17,8 +17,15 @@ namespace conversion_detail {
 // A formula of its own for each pair of base units (Hz, m, cm^-1, eV, J),
 // set of constants and kind of each scaling (a prefix down, none, a prefix
 // up), whose route's factors are compiled into it; its arguments are the
-// value and the powers of ten of the two prefixes.
+// value and the powers of ten of the two prefixes. Each reads nothing but
+// its arguments and changes nothing, which GCC and Clang are told, so that
+// a caller's loop over values of the same units may work out their
+// entries and formula once, outside the loop.
+#if defined(__GNUC__)
+typedef double (*ScaledFormula)(double value, double from_power, double to_power) __attribute__((const));
+#else
 using ScaledFormula = double (*)(double value, double from_power, double to_power);
+#endif
 inline constexpr int formulas_per_constants = 5 * 3 * 5 * 3;
 struct ScaledFormulas {
     ScaledFormula at[2][formulas_per_constants];  // reference, exact
@@ -42,7 +49,10 @@ struct UnitEntries {
 extern const UnitEntries unit_entries;
 
 // Every other pair of units: NaN beyond the prefixes, and a quantity
-// beyond the four taken as an energy.
+// beyond the four taken as an energy. It writes nothing either.
+#if defined(__GNUC__)
+__attribute__((pure))
+#endif
 double convert_other(double value, const Unit& from, const Unit& to, Constants constants);
 
 }  // namespace conversion_detail
@@ -50,9 +60,9 @@ double convert_other(double value, const Unit& from, const Unit& to, Constants c
 // value in `from` as a number of `to`, through the frequency where the
 // quantities differ. NaN for a value that is not positive and finite, or
 // whose conversion overflows or underflows, and for a unit beyond the
-// prefixes (an exponent beyond ±24). Inline, so that a caller's loop gets a
-// few loads of its units' entries and one call of the route's arithmetic
-// per value, which its compiler can work out once for the loop.
+// prefixes (an exponent beyond ±24). Inline, so that a caller's loop gets
+// one call of the route's arithmetic per value, the units' entries looked
+// up once or, at worst, a few loads a value.
 inline double convert(double value, const Unit& from, const Unit& to, Constants constants)
 {
     using namespace conversion_detail;
@@ -60,7 +70,9 @@ inline double convert(double value, const Unit& from, const Unit& to, Constants 
     const unsigned to_quantity = static_cast<unsigned>(to.quantity);
     const unsigned from_exponent = static_cast<unsigned>(from.exponent) + widest_exponent;
     const unsigned to_exponent = static_cast<unsigned>(to.exponent) + widest_exponent;
-    if ((from_quantity | to_quantity) > 3 || from_exponent >= exponent_count || to_exponent >= exponent_count) {
+    // Each bound on its own, so that a compiler that knows a unit sees that
+    // the lookups below stay within the tables.
+    if (from_quantity > 3 || to_quantity > 3 || from_exponent >= exponent_count || to_exponent >= exponent_count) {
         return convert_other(value, from, to, constants);
     }
     const UnitEntry& f = unit_entries.at[from_quantity][from.in_joules ? 1 : 0][from_exponent];

@@ -147,6 +147,12 @@ constexpr auto formulas = formulas_of(std::make_index_sequence<pair_count>{});
 
 constexpr std::size_t scaling_index(int exponent) { return exponent < 0 ? 0 : exponent == 0 ? 1 : 2; }
 
+#if defined(__GNUC__)
+#define TARNWICK_PURE_ARITHMETIC __attribute__((const))
+#else
+#define TARNWICK_PURE_ARITHMETIC
+#endif
+
 // A value converted alone, through a formula of its own for each pair of
 // base units, kinds of the two scalings and set of constants: the route's
 // factors are constants compiled into it, and the powers of ten of the two
@@ -163,7 +169,7 @@ constexpr std::size_t to_part(BaseUnit base, int exponent)
 }
 
 template <bool exact, std::size_t index>
-double scaled_formula(double value, double from_power, double to_power)
+TARNWICK_PURE_ARITHMETIC double scaled_formula(double value, double from_power, double to_power)
 {
     constexpr auto from = static_cast<BaseUnit>(index / (3 * base_unit_count * 3));
     constexpr std::size_t from_scaling = index / (base_unit_count * 3) % 3;
@@ -190,10 +196,16 @@ double scaled_formula(double value, double from_power, double to_power)
 static_assert(conversion_detail::formulas_per_constants == base_unit_count * 3 * base_unit_count * 3 &&
               conversion_detail::widest_exponent == widest_unit_exponent);
 
+// A formula's address as a plain pointer first: GCC converts that, not
+// the template's name, to the header's pointer type, which carries the
+// attribute.
+template <bool exact, std::size_t index>
+constexpr double (*formula_address)(double, double, double) = scaled_formula<exact, index>;
+
 template <std::size_t... index>
 constexpr conversion_detail::ScaledFormulas scaled_formulas_of(std::index_sequence<index...>)
 {
-    return {{{scaled_formula<false, index>...}, {scaled_formula<true, index>...}}};
+    return {{{formula_address<false, index>...}, {formula_address<true, index>...}}};
 }
 
 constexpr conversion_detail::UnitEntries unit_entries_of()

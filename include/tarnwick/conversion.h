@@ -70,15 +70,16 @@ inline double convert(double value, const Unit& from, const Unit& to, Constants 
     const unsigned to_quantity = static_cast<unsigned>(to.quantity);
     const unsigned from_exponent = static_cast<unsigned>(from.exponent) + widest_exponent;
     const unsigned to_exponent = static_cast<unsigned>(to.exponent) + widest_exponent;
-    // Each bound on its own, so that a compiler that knows a unit sees that
-    // the lookups below stay within the tables.
+    // The lookups are masked into the tables, so that they are safe for any
+    // unit and a compiler may make them once for a loop; the entries count
+    // only for the units within them.
+    const UnitEntry& f = unit_entries.at[from_quantity & 3][from.in_joules ? 1 : 0][from_exponent & 63];
+    const UnitEntry& t = unit_entries.at[to_quantity & 3][to.in_joules ? 1 : 0][to_exponent & 63];
+    const ScaledFormula formula = scaled_formulas.at[constants == Constants::exact ? 1 : 0][f.from_part + t.to_part];
     if (from_quantity > 3 || to_quantity > 3 || from_exponent >= exponent_count || to_exponent >= exponent_count) {
         return convert_other(value, from, to, constants);
     }
-    const UnitEntry& f = unit_entries.at[from_quantity][from.in_joules ? 1 : 0][from_exponent];
-    const UnitEntry& t = unit_entries.at[to_quantity][to.in_joules ? 1 : 0][to_exponent];
-    return scaled_formulas.at[constants == Constants::exact ? 1 : 0][f.from_part + t.to_part](value, f.power,
-                                                                                              t.power);
+    return formula(value, f.power, t.power);
 }
 
 // What conversion() gives: call it on a value in `from` for the number of

@@ -22,7 +22,9 @@ using tarnwick::bench::run_paired;
 // line), ultraviolet, fibre infrared, X-ray.
 const char* const values[] = {"100 MHz", "2.4 GHz", "656.3 nm", "500 nm", "254 nm", "1550 nm", "1 keV"};
 
-void BM_AnswerWithBandsAgainstAnswer(benchmark::State& state)
+// The answer with everything the bands add, the colour when asked, against
+// the answer alone, for values[index].
+void answer_with_bands_against_answer(benchmark::State& state, bool with_colour)
 {
     const char* text = values[state.range(0)];
     const tarnwick::ValueParse parse = tarnwick::parse_value(text);
@@ -34,32 +36,22 @@ void BM_AnswerWithBandsAgainstAnswer(benchmark::State& state)
         benchmark::DoNotOptimize(answer);
         benchmark::DoNotOptimize(tarnwick::held_bands(answer.frequency_hz, answer.wavelength_m));
         benchmark::DoNotOptimize(tarnwick::photon_equivalents(answer));
-        benchmark::DoNotOptimize(tarnwick::colour_of_wavelength(answer.wavelength_m));
+        if (with_colour) {
+            benchmark::DoNotOptimize(tarnwick::colour_of_wavelength(answer.wavelength_m));
+        }
         benchmark::DoNotOptimize(tarnwick::lines_near(answer.frequency_hz));
     };
     run_paired(state, answer_with_bands, answer_alone);
-    state.SetLabel(text);
+    state.SetLabel(with_colour ? std::string(text) : std::string(text) + " (no colour)");
 }
+
+void BM_AnswerWithBandsAgainstAnswer(benchmark::State& state) { answer_with_bands_against_answer(state, true); }
 BENCHMARK(BM_AnswerWithBandsAgainstAnswer)->DenseRange(0, std::size(values) - 1);
 
-// The same without the colour, whose fit of seven Gaussians is most of the
-// cost for visible light.
+// The same without the colour.
 void BM_AnswerWithBandsNoColourAgainstAnswer(benchmark::State& state)
 {
-    const char* text = values[state.range(0)];
-    const tarnwick::ValueParse parse = tarnwick::parse_value(text);
-    const auto answer_alone = [&] {
-        benchmark::DoNotOptimize(tarnwick::answer_value(text, parse.value, tarnwick::Constants::reference));
-    };
-    const auto answer_with_bands = [&] {
-        const tarnwick::ValueAnswer answer = tarnwick::answer_value(text, parse.value, tarnwick::Constants::reference);
-        benchmark::DoNotOptimize(answer);
-        benchmark::DoNotOptimize(tarnwick::held_bands(answer.frequency_hz, answer.wavelength_m));
-        benchmark::DoNotOptimize(tarnwick::photon_equivalents(answer));
-        benchmark::DoNotOptimize(tarnwick::lines_near(answer.frequency_hz));
-    };
-    run_paired(state, answer_with_bands, answer_alone);
-    state.SetLabel(std::string(text) + " (no colour)");
+    answer_with_bands_against_answer(state, false);
 }
 BENCHMARK(BM_AnswerWithBandsNoColourAgainstAnswer)->DenseRange(0, std::size(values) - 1);
 

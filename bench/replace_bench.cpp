@@ -123,10 +123,8 @@ ReplacedReport replaced_report()
 }
 
 // What the library does beyond the floor in system calls, by hand: the look
-// at the target (lstat), the check that it may be written (faccessat), the
-// look at what the new file got (fstat) and the stream's reading of the
-// descriptor's flags (fcntl), around the floor's own sequence (getpid, for
-// the temporary name, is left out). Against the
+// at the target (lstat), the check that it may be written (faccessat) and the
+// look at what the new file got (fstat), around the floor's own sequence. Against the
 // floor, this tells how much of a figure's distance from it these calls are.
 void BM_ReplaceFloorWithTheLibrarysChecksAgainstReplaceFloor(benchmark::State& state)
 {
@@ -141,7 +139,7 @@ void BM_ReplaceFloorWithTheLibrarysChecksAgainstReplaceFloor(benchmark::State& s
         }
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, status.st_mode & 07777);
         struct stat created {};
-        if (fd < 0 || ::fstat(fd, &created) != 0 || ::fcntl(fd, F_GETFL) == -1 ||
+        if (fd < 0 || ::fstat(fd, &created) != 0 ||
             ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::close(fd) != 0 ||
             ::rename(temporary.c_str(), target.c_str()) != 0) {
             throw std::runtime_error("floor with checks failed: " + target);
@@ -177,47 +175,105 @@ BENCHMARK(BM_UnnamedTemporaryFloorAgainstReplaceFloor);
 // Then every system call that the writer makes over an existing file, in
 // its order, with nothing between them: the directory's handle, the old
 // file opened and examined, the unnamed file, its lock and what it got,
-// both files' attribute lists, the stream's look at the flags, the write,
-// the ending signals held back, the link, the rename and the signals let
-// through again. Against the floor, this is the least the guarantees cost.
-void BM_HardenedCallsByHandAgainstReplaceFloor(benchmark::State& state)
-{
-    const ReplacedReport report = replaced_report();
-    const std::string& bytes = report.bytes;
-    const std::string& temporary = report.temporary;
-    const std::string& target = report.target;
-    const std::string temporary_name = fs::path(temporary).filename().string();
-    const std::string directory = work_dir.string();
-    sigset_t ending;
-    sigemptyset(&ending);
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
-        sigaddset(&ending, signal);
+// both files' attribute lists, the write, the ending signals held back,
+// the link, the rename and the signals let through again.
+class HardenedCalls {
+public:
+    explicit HardenedCalls(const ReplacedReport& report)
+        : report_(report), temporary_name_(fs::path(report.temporary).filename().string()),
+          target_name_(fs::path(report.target).filename().string()), directory_(work_dir.string())
+    {
+        sigemptyset(&ending_);
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+            sigaddset(&ending_, signal);
+        }
     }
-    sigset_t before;
-    const auto hardened = [&] {
-        const int dir = ::open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        const int old = ::openat(dir, "Visible_Light.txt", O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+
+    void operator()()
+    {
+        const std::string& bytes = report_.bytes;
+        const int dir = ::open(directory_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        const int old = ::openat(dir, target_name_.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
         struct statx old_status {};
         struct stat created {};
         char names[1024];
         const int fd = ::openat(dir, ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, 0644);
+        sigset_t before;
         const bool ok = dir >= 0 && old >= 0 && fd >= 0 &&
                         ::statx(old, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &old_status) == 0 &&
                         ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &created) == 0 &&
                         ::flistxattr(old, names, sizeof names) >= 0 && ::flistxattr(fd, names, 256) >= 0 &&
-                        ::fcntl(fd, F_GETFL) != -1 && ::close(old) == 0 &&
+                        ::close(old) == 0 &&
                         ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
-                        ::pthread_sigmask(SIG_BLOCK, &ending, &before) == 0 &&
-                        ::linkat(fd, "", dir, temporary_name.c_str(), AT_EMPTY_PATH) == 0 && ::close(fd) == 0 &&
-                        ::renameat(dir, temporary_name.c_str(), dir, "Visible_Light.txt") == 0 &&
+                        ::pthread_sigmask(SIG_BLOCK, &ending_, &before) == 0 &&
+                        ::linkat(fd, "", dir, temporary_name_.c_str(), AT_EMPTY_PATH) == 0 && ::close(fd) == 0 &&
+                        ::renameat(dir, temporary_name_.c_str(), dir, target_name_.c_str()) == 0 &&
                         ::pthread_sigmask(SIG_SETMASK, &before, nullptr) == 0 && ::close(dir) == 0;
         if (!ok) {
-            throw std::runtime_error("hardened calls failed: " + target);
+            throw std::runtime_error("hardened calls failed: " + report_.target);
         }
-    };
-    run_paired(state, hardened, [&] { replace_floor(temporary, target, bytes); });
+    }
+
+private:
+    const ReplacedReport& report_;
+    std::string temporary_name_;
+    std::string target_name_;
+    std::string directory_;
+    sigset_t ending_;
+};
+
+// Against the floor, the least the guarantees cost.
+void BM_HardenedCallsByHandAgainstReplaceFloor(benchmark::State& state)
+{
+    const ReplacedReport report = replaced_report();
+    HardenedCalls hardened(report);
+    run_paired(state, hardened, [&] { replace_floor(report.temporary, report.target, report.bytes); });
 }
 BENCHMARK(BM_HardenedCallsByHandAgainstReplaceFloor);
+
+// What one Veldorant call prints, captured once.
+std::string console_text_of(const std::u16string& name, const std::u16string& typed)
+{
+    std::fflush(stdout);
+    const int saved = ::dup(STDOUT_FILENO);
+    std::FILE* captured = std::tmpfile();
+    if (saved < 0 || captured == nullptr) {
+        throw std::runtime_error("standard output cannot be captured");
+    }
+    ::dup2(::fileno(captured), STDOUT_FILENO);
+    Veldorant(name.c_str(), typed.c_str());
+    std::fflush(stdout);
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+    std::string text;
+    std::rewind(captured);
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, captured)) > 0;) {
+        text.append(chunk, n);
+    }
+    std::fclose(captured);
+    return text;
+}
+
+// One Veldorant call against its own system calls made by hand, with its
+// lines handed to standard output as the call hands them (one stdio write,
+// which stdio gathers into its buffer as it does the call's): the rest is
+// the library's own work.
+void BM_VeldorantAgainstItsCallsByHand(benchmark::State& state)
+{
+    const std::u16string name = u"Visible Light";
+    const std::u16string typed = widen((work_dir / "Visible Light.txt").string());
+    const ReplacedReport report = replaced_report();
+    const std::string console = console_text_of(name, typed);
+    HardenedCalls hardened(report);
+    run_paired(
+        state, [&] { benchmark::DoNotOptimize(Veldorant(name.c_str(), typed.c_str())); },
+        [&] {
+            hardened();
+            std::fwrite(console.data(), 1, console.size(), stdout);
+        });
+}
+BENCHMARK(BM_VeldorantAgainstItsCallsByHand);
 
 }  // namespace
 

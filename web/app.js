@@ -10,6 +10,7 @@
     const digits = document.getElementById('digits');
     const answer = document.getElementById('answer');
     const chart = document.getElementById('chart');
+    const zoom = document.getElementById('chart-zoom');
     const readout = document.getElementById('chart-readout');
     const slider = document.getElementById('chart-value');
     const thumb = slider.querySelector('.thumb');
@@ -24,6 +25,7 @@
     let tarnwick = null;
     let drawing = null;
     let marker = null;
+    let zoomMarker = null;
     // The chart's scale in its own user units: x = plotLeft + plotWidth * position.
     let plotLeft = 0;
     let plotWidth = 1;
@@ -142,6 +144,7 @@
         const top = Number(first.getAttribute('y')) - 20;
         const bottom = Number(last.getAttribute('y')) + Number(last.getAttribute('height')) + 20;
         markLanes(drawn.lanes);
+        showVisibleLight();
         marker = document.createElementNS('http://www.w3.org/2000/svg', 'line');
         marker.id = 'marker';
         marker.setAttribute('y1', String(top));
@@ -151,6 +154,7 @@
         marker.setAttribute('aria-hidden', 'true');
         marker.classList.add('page-marker');
         drawing.appendChild(marker);
+        drawZoom();
         // The bar under the chart spans its axis, coloured as its sides.
         const width = drawing.viewBox.baseVal.width;
         const threshold = drawing.querySelector('#threshold');
@@ -159,6 +163,64 @@
         slider.style.marginRight = (100 * (width - plotLeft - plotWidth) / width).toFixed(2) + '%';
         slider.style.setProperty('--ionizing', (100 * ionizing).toFixed(2) + '%');
         showMark();
+    }
+
+    // The colours of visible light, always on the chart: the strip the
+    // library draws with its lanes (its gradient and its place along the
+    // axis), put in the gap under the Visible Light band.
+    let visibleLight = null;
+    function showVisibleLight() {
+        if (!visibleLight) {
+            const svg = tarnwick.chartWithLanes('cie').svg;
+            const gradient = /<linearGradient id="visible-light"[\s\S]*?<\/linearGradient>/.exec(svg);
+            const strip = /<rect id="visible-light-strip"[^>]*\/>/.exec(svg);
+            if (!gradient || !strip) {
+                return;
+            }
+            visibleLight = '<defs>' + gradient[0].replace('id="visible-light"', 'id="page-visible-light-colours"') +
+                '</defs>' + strip[0].replace('id="visible-light-strip"', 'id="page-visible-light"')
+                .replace('url(#visible-light)', 'url(#page-visible-light-colours)');
+        }
+        const band = drawing.querySelector('g.band[data-region="4"] rect');
+        const next = drawing.querySelector('g.band[data-region="5"] rect');
+        const group = document.createElementNS('http://www.w3.org/2000/svg', 'g');
+        group.innerHTML = visibleLight;
+        const strip = group.querySelector('rect');
+        const bottom = Number(band.getAttribute('y')) + Number(band.getAttribute('height'));
+        const gap = Math.abs(Number(next.getAttribute('y')) - bottom);
+        strip.setAttribute('y', String(bottom + 1));
+        strip.setAttribute('height', String(Math.max(2, gap - 2)));
+        strip.setAttribute('role', 'img');
+        strip.setAttribute('aria-label', 'The colours of visible light, 780 nm to 380 nm');
+        drawing.appendChild(group);
+    }
+
+    // The chart's copy for narrow screens: a picture only, so without the
+    // names, roles and focus of the controls, its ids its own ("zoom-...").
+    function drawZoom() {
+        const copy = drawing.cloneNode(true);
+        for (const element of [copy, ...copy.querySelectorAll('*')]) {
+            for (const name of ['tabindex', 'role', 'aria-label', 'aria-labelledby', 'data-region']) {
+                element.removeAttribute(name);
+            }
+            if (element.id) {
+                element.id = 'zoom-' + element.id;
+            }
+        }
+        copy.setAttribute('aria-hidden', 'true');
+        copy.setAttribute('focusable', 'false');
+        zoomMarker = copy.querySelector('line.page-marker');
+        zoom.replaceChildren(copy);
+    }
+
+    // The copy scrolled so that the marker is in the middle of its box.
+    function followInZoom(x) {
+        if (!zoom.clientWidth || zoom.scrollWidth <= zoom.clientWidth) {
+            return;
+        }
+        const svg = zoom.firstElementChild;
+        const scale = svg.getBoundingClientRect().width / drawing.viewBox.baseVal.width;
+        zoom.scrollLeft = Math.max(0, x * scale - zoom.clientWidth / 2);
     }
 
     // The systems whose lanes are on, in the library's order: "itu,cie".
@@ -195,11 +257,46 @@
                 group.appendChild(box);
             }
         }
+        showLanePickers(lanes);
         const strip = drawing.querySelector('#visible-light-strip');
         if (strip) {
             strip.setAttribute('role', 'img');
             strip.setAttribute('aria-label', 'The colours of visible light, 780 nm to 380 nm');
         }
+    }
+
+    // For each lane drawn, a list of its bands in table order: choosing one
+    // does what selecting its box does.
+    function showLanePickers(lanes) {
+        const pickers = [];
+        for (const lane of lanes) {
+            const group = drawing.querySelector(`#lane-${lane.id}`);
+            if (!group) {
+                continue;
+            }
+            const label = document.createElement('label');
+            const select = document.createElement('select');
+            select.dataset.lane = lane.id;
+            const prompt = document.createElement('option');
+            prompt.value = '';
+            prompt.textContent = 'a band…';
+            select.appendChild(prompt);
+            for (const box of group.querySelectorAll('g.lane-band[data-name]')) {
+                const option = document.createElement('option');
+                option.value = box.dataset.order;
+                option.textContent = box.dataset.name;
+                select.appendChild(option);
+            }
+            select.addEventListener('change', () => {
+                const box = group.querySelector(`g.lane-band[data-order="${select.value}"]`);
+                if (box) {
+                    showLaneBand(box);
+                }
+            });
+            label.append(`${lane.label} band`, select);
+            pickers.push(label);
+        }
+        document.getElementById('lane-pickers').replaceChildren(...pickers);
     }
 
     function showLaneBand(box) {
@@ -213,6 +310,9 @@
             other.classList.remove('selected');
         }
         box.classList.add('selected');
+        for (const select of document.querySelectorAll('#lane-pickers select')) {
+            select.value = select.dataset.lane === box.dataset.system ? box.dataset.order : '';
+        }
     }
 
     // The marker, the bands that hold the value and the bar's thumb, for
@@ -221,15 +321,22 @@
         const result = shown && shown.result.ok ? shown.result : null;
         const regions = result ? JSON.parse(result.json).regions.map((region) => region.number) : [];
         if (drawing) {
-            for (const band of drawing.querySelectorAll('g.band')) {
-                band.classList.toggle('current', regions.includes(Number(band.dataset.region)));
-            }
+            const copies = zoom.querySelectorAll('g.band');
+            drawing.querySelectorAll('g.band').forEach((band, at) => {
+                const current = regions.includes(Number(band.dataset.region));
+                band.classList.toggle('current', current);
+                copies[at]?.classList.toggle('current', current);
+            });
             if (result) {
                 const x = plotLeft + plotWidth * Math.min(1, Math.max(0, result.position));
                 marker.setAttribute('x1', String(x));
                 marker.setAttribute('x2', String(x));
+                zoomMarker.setAttribute('x1', String(x));
+                zoomMarker.setAttribute('x2', String(x));
+                followInZoom(x);
             }
             marker.style.display = result ? '' : 'none';
+            zoomMarker.style.display = marker.style.display;
         }
         const position = result ? Math.min(1, Math.max(0, result.position)) : 0;
         thumb.style.left = (position * 100) + '%';
@@ -510,7 +617,9 @@
                 tr.appendChild(td);
             };
             cell(String(row.line));
-            cell(row.query);
+            // A long line is shown by its start (the downloads keep it whole).
+            const characters = Array.from(row.query);
+            cell(characters.length > quoteLimit ? characters.slice(0, quoteLimit).join('') + '...' : row.query);
             if (row.ok) {
                 const parsed = JSON.parse(row.json);
                 cell(parsed.regions.map((region) => region.name).join(', ') || 'none');
@@ -559,14 +668,9 @@
         navigator.serviceWorker.register('service-worker.js').catch(() => {});
     }
 
-    function start(module) {
-        tarnwick = module;
-        // The answer first, painted before the rest of the page's work.
-        const query = valueFromAddress();
-        if (query !== null) {
-            input.value = query;
-        }
-        showAnswer(input.value);
+    // The parts of the page the first answer does not need: built after it
+    // is painted.
+    function showRest() {
         document.getElementById('units').textContent = tarnwick.acceptedUnits()
             .replace(/^accepted units: /, 'Accepted units: ');
         document.getElementById('version').textContent = 'Tarnwick ' + tarnwick.libraryVersion() +
@@ -597,6 +701,16 @@
                 drawChart();
             });
         }
+    }
+
+    function start(module) {
+        tarnwick = module;
+        // The answer first, painted before the rest of the page's work.
+        const query = valueFromAddress();
+        if (query !== null) {
+            input.value = query;
+        }
+        showAnswer(input.value);
         chart.addEventListener('click', (event) => {
             const box = laneBandOf(event);
             if (box && !chart.dataset.dragged) {
@@ -672,6 +786,7 @@
         // The chart once the answer is on the screen: the task after the
         // next frame.
         requestAnimationFrame(() => setTimeout(() => {
+            showRest();
             drawChart();
             showList();
             startOffline();

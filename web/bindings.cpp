@@ -67,9 +67,15 @@ val value_in_units(const std::string& query, bool exact, const val& units)
 
 bool is_blank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
+// The longest line the list reads, in bytes, as `tarnwick --value -` does:
+// a longer one is an error of its own ("line 4: longer than 65536 bytes"),
+// blank or not, and the next line is answered.
+constexpr std::size_t longest_line = 65536;
+
 // A list of values, one a line, as `tarnwick --value - --json` reads it from
 // its standard input: lines end at a line feed (a carriage return before it
-// is dropped), blank lines are passed over. `jsonl` is what that command
+// is dropped), lines longer than longest_line are named, blank lines are
+// passed over. `jsonl` is what that command
 // prints; `rows` one {line, query, ok, json | error} a value, with the
 // error named as the command names it ("line 3: ...").
 val value_lines(const std::string& list, bool exact)
@@ -87,12 +93,20 @@ val value_lines(const std::string& list, bool exact)
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        if (is_blank(line)) {
+        const bool too_long = line.size() > longest_line;
+        if (!too_long && is_blank(line)) {
             continue;
         }
         val row = val::object();
         row.set("line", static_cast<double>(line_number));
         row.set("query", text(line));
+        if (too_long) {
+            row.set("ok", false);
+            row.set("error", text("line " + std::to_string(line_number) + ": longer than " +
+                                  std::to_string(longest_line) + " bytes"));
+            rows.call<void>("push", row);
+            continue;
+        }
         const tarnwick::QueryAnswer read = tarnwick::answer_query(line, constants_of(exact));
         if (read.ok) {
             const std::string json = tarnwick::value_answer_json(read.answer);

@@ -13,3 +13,7 @@ foreach(library fmt fast_float)
 endforeach()
 include_directories(SYSTEM ${tarnwick_third_party})
 add_compile_options(-Os)
+# fmt's digit grouping by the C++ locale is never asked for (no "L" in any
+# format), but its default brings in libc++'s whole locale and stream code,
+# a third of the module: a fixed separator leaves it out.
+add_compile_definitions(FMT_STATIC_THOUSANDS_SEPARATOR=',')

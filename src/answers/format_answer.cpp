@@ -211,10 +211,10 @@ const std::vector<std::string>& region_objects()
     return objects;
 }
 
-void append_band_json(std::string& out, const ValueAnswer& answer)
+void append_band_json(JsonWriter& out, const ValueAnswer& answer)
 {
     // The keys need no escapes: they are written as they are.
-    out += ", \"bands\": [";
+    out.put(", \"bands\": [");
     const BandSet held = held_bands(answer.frequency_hz, answer.wavelength_m);
     const std::vector<std::string>& objects = band_objects();
     bool first = true;
@@ -223,56 +223,62 @@ void append_band_json(std::string& out, const ValueAnswer& answer)
         for (std::uint64_t bits = held.words[word]; bits != 0; bits &= bits - 1) {
             const std::size_t index = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
             if (!first) {
-                out += ", ";
+                out.put(", ");
             }
             first = false;
-            out += objects[index];
+            out.put(objects[index]);
         }
     }
     const Equivalents e = photon_equivalents(answer);
-    out += "], \"equivalents\": {\"momentum_kg_m_per_s\": ";
-    append_json_number(out, e.momentum_kg_m_per_s);
-    out += ", \"period_s\": ";
-    append_json_number(out, e.period_s);
-    out += ", \"angular_frequency_rad_per_s\": ";
-    append_json_number(out, e.angular_frequency_rad_per_s);
-    out += ", \"temperature_k\": ";
-    append_json_number(out, e.temperature_k);
-    out += ", \"wien_wavelength_peak_k\": ";
-    append_json_number(out, e.wien_wavelength_peak_k);
-    out += ", \"wien_frequency_peak_k\": ";
-    append_json_number(out, e.wien_frequency_peak_k);
-    out += "}, \"colour\": ";
+    out.put("], \"equivalents\": {\"momentum_kg_m_per_s\": ");
+    out.number(e.momentum_kg_m_per_s);
+    out.put(", \"period_s\": ");
+    out.number(e.period_s);
+    out.put(", \"angular_frequency_rad_per_s\": ");
+    out.number(e.angular_frequency_rad_per_s);
+    out.put(", \"temperature_k\": ");
+    out.number(e.temperature_k);
+    out.put(", \"wien_wavelength_peak_k\": ");
+    out.number(e.wien_wavelength_peak_k);
+    out.put(", \"wien_frequency_peak_k\": ");
+    out.number(e.wien_frequency_peak_k);
+    out.put("}, \"colour\": ");
     if (const std::optional<Colour> colour = colour_of_wavelength(answer.wavelength_m)) {
-        out += "{\"name\": ";
+        out.put("{\"name\": ");
         if (colour->name.empty()) {
-            out += "null";
+            out.put("null");
         } else {
-            append_json_string(out, colour->name);
+            out.string(colour->name);
         }
-        out += ", \"srgb\": \"#";
         constexpr char hex[] = "0123456789abcdef";
-        for (const unsigned char channel : {colour->red, colour->green, colour->blue}) {
-            out += hex[channel >> 4];
-            out += hex[channel & 15];
-        }
-        out += "\"}";
+        const char srgb[] = {'"',
+                             '#',
+                             hex[colour->red >> 4],
+                             hex[colour->red & 15],
+                             hex[colour->green >> 4],
+                             hex[colour->green & 15],
+                             hex[colour->blue >> 4],
+                             hex[colour->blue & 15],
+                             '"',
+                             '}'};
+        out.put(", \"srgb\": ");
+        out.put(std::string_view(srgb, sizeof srgb));
     } else {
-        out += "null";
+        out.put("null");
     }
-    out += ", \"lines\": [";
+    out.put(", \"lines\": [");
     first = true;
     for (const LineMatch& match : lines_near(answer.frequency_hz)) {
-        out += first ? "{\"name\": " : ", {\"name\": ";
+        out.put(first ? std::string_view("{\"name\": ") : std::string_view(", {\"name\": "));
         first = false;
-        append_json_string(out, match.line.name);
-        out += ", \"frequency_hz\": ";
-        append_json_number(out, match.line.frequency_hz);
-        out += ", \"offset\": ";
-        append_json_number(out, match.offset);
-        out += "}";
+        out.string(match.line.name);
+        out.put(", \"frequency_hz\": ");
+        out.number(match.line.frequency_hz);
+        out.put(", \"offset\": ");
+        out.number(match.offset);
+        out.put('}');
     }
-    out += "]";
+    out.put(']');
 }
 
 }  // namespace
@@ -312,37 +318,38 @@ std::string value_answer_text(const ValueAnswer& answer)
     return out;
 }
 
-void append_value_answer_json(std::string& out, const ValueAnswer& answer)
+void append_value_answer_json(std::string& text, const ValueAnswer& answer)
 {
     // The keys and the names of quantities and constants need no escapes:
-    // they are written as they are, and every piece goes straight into out.
-    out += "{\"query\": ";
-    append_json_string(out, answer.query);
-    out += ", \"quantity\": \"";
-    out += quantity_name(answer.quantity);
-    out += "\", \"constants\": \"";
-    out += constants_name(answer.constants);
-    out += "\", \"wavelength_m\": ";
-    append_json_number(out, answer.wavelength_m);
-    out += ", \"frequency_hz\": ";
-    append_json_number(out, answer.frequency_hz);
-    out += ", \"energy_ev\": ";
-    append_json_number(out, answer.energy_ev);
-    out += ", \"energy_j\": ";
-    append_json_number(out, answer.energy_j);
-    out += ", \"wavenumber_per_cm\": ";
-    append_json_number(out, answer.wavenumber_per_cm);
-    out += ", \"regions\": [";
+    // they are written as they are.
+    JsonWriter out(text);
+    out.put("{\"query\": ");
+    out.string(answer.query);
+    out.put(", \"quantity\": \"");
+    out.put(quantity_name(answer.quantity));
+    out.put("\", \"constants\": \"");
+    out.put(constants_name(answer.constants));
+    out.put("\", \"wavelength_m\": ");
+    out.number(answer.wavelength_m);
+    out.put(", \"frequency_hz\": ");
+    out.number(answer.frequency_hz);
+    out.put(", \"energy_ev\": ");
+    out.number(answer.energy_ev);
+    out.put(", \"energy_j\": ");
+    out.number(answer.energy_j);
+    out.put(", \"wavenumber_per_cm\": ");
+    out.number(answer.wavenumber_per_cm);
+    out.put(", \"regions\": [");
     const std::vector<std::string>& regions = region_objects();
     for (std::size_t i = 0; i < answer.regions.size(); ++i) {
         if (i != 0) {
-            out += ", ";
+            out.put(", ");
         }
-        out += regions[static_cast<std::size_t>(answer.regions[i])];
+        out.put(regions[static_cast<std::size_t>(answer.regions[i])]);
     }
-    out += "]";
+    out.put(']');
     append_band_json(out, answer);
-    out += "}\n";
+    out.put("}\n");
 }
 
 std::string value_answer_json(const ValueAnswer& answer)

@@ -302,7 +302,14 @@ Scaling scale_decimal(std::string_view number_text, int exponent, double& value)
     if (exponent == 0) {
         return Scaling::ok;
     }
-    const std::size_t e = number_text.find_first_of("eE");
+    // A loop rather than find_first_of, which searches the set once per byte.
+    std::size_t e = 0;
+    while (e < number_text.size() && number_text[e] != 'e' && number_text[e] != 'E') {
+        ++e;
+    }
+    if (e == number_text.size()) {
+        e = std::string_view::npos;
+    }
     long long written_exponent = 0;
     if (e != std::string_view::npos) {
         std::string_view digits = number_text.substr(e + 1);

@@ -4,11 +4,17 @@
 // whose last bits differ between C libraries: so the bytes of a colour are
 // the same on every platform.
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <string_view>
 
+#include "bands/band_data.h"
+#include "bands/colour_formula.h"
+#include "bands/colour_table.h"
 #include "tarnwick/bands.h"
 
 namespace tarnwick {
@@ -149,26 +155,68 @@ constexpr double code_midpoints[255] = {
     0.9603240364439273, 0.9690599963121588, 0.9778421388448043, 0.9866705335353662, 0.9955452497210775,
 };
 
+Tristimulus colour_matching_nanometres(double nm)
+{
+    return {lobes(x_lobes, 3, nm), lobes(y_lobes, 2, nm), lobes(z_lobes, 2, nm)};
+}
+
+// ISO 21348's colours, which do not overlap, in table order.
+struct ColourName {
+    double low_m;
+    double high_m;
+    std::string_view name;
+};
+constexpr std::size_t colour_name_count = [] {
+    std::size_t count = 0;
+    for (const Band& band : band_data::all_bands) {
+        count += band.system == BandSystem::iso21348 && band.note == "colour" ? 1u : 0u;
+    }
+    return count;
+}();
+constexpr std::array<ColourName, colour_name_count> colour_names = [] {
+    std::array<ColourName, colour_name_count> names{};
+    std::size_t count = 0;
+    for (const Band& band : band_data::all_bands) {
+        if (band.system == BandSystem::iso21348 && band.note == "colour") {
+            names[count++] = {band.low_base, band.high_base, band.name};
+        }
+    }
+    return names;
+}();
+
+// The table's run that holds the wavelength: the last whose start is at or
+// below it, found from the run at the start of its eighth of a nanometre.
+unsigned long srgb_by_table(double nm)
+{
+    using namespace colour_table;
+    const double offset = nm - first_cell_nm;
+    std::size_t cell = offset > 0.0 ? static_cast<std::size_t>(offset * cells_per_nm) : 0;
+    cell = std::min(cell, std::size(first_run_of_cell) - 1);
+    std::size_t run = first_run_of_cell[cell];
+    while (run + 1 < std::size(run_start_nm) && run_start_nm[run + 1] <= nm) {
+        ++run;
+    }
+    return run_srgb[run];
+}
+
+}  // namespace
+
+std::span<const double> srgb_code_midpoints() { return code_midpoints; }
+
 unsigned char srgb_code(double linear)
 {
     return static_cast<unsigned char>(std::upper_bound(std::begin(code_midpoints), std::end(code_midpoints), linear) -
                                       std::begin(code_midpoints));
 }
 
-}  // namespace
-
 Tristimulus colour_matching_1931(double wavelength_m)
 {
-    const double nm = wavelength_m * 1e9;
-    return {lobes(x_lobes, 3, nm), lobes(y_lobes, 2, nm), lobes(z_lobes, 2, nm)};
+    return colour_matching_nanometres(colour_nanometres(wavelength_m));
 }
 
-std::optional<Colour> colour_of_wavelength(double wavelength_m)
+LinearColour linear_colour_of_nanometres(double wavelength_nm)
 {
-    if (!(wavelength_m >= 360e-9 && wavelength_m <= 830e-9)) {
-        return std::nullopt;
-    }
-    const Tristimulus t = colour_matching_1931(wavelength_m);
+    const Tristimulus t = colour_matching_nanometres(wavelength_nm);
     // XYZ to linear sRGB, IEC 61966-2-1.
     double r = 3.2406 * t.x - 1.5372 * t.y - 0.4986 * t.z;
     double g = -0.9689 * t.x + 1.8758 * t.y + 0.0415 * t.z;
@@ -188,11 +236,33 @@ std::optional<Colour> colour_of_wavelength(double wavelength_m)
         g /= highest;
         b /= highest;
     }
-    Colour colour{{}, srgb_code(r), srgb_code(g), srgb_code(b)};
-    // ISO 21348's colours, which do not overlap: the first that holds it.
-    for (const Band& band : bands_of(BandSystem::iso21348)) {
-        if (wavelength_m >= band.low_base && wavelength_m < band.high_base && band.note == "colour") {
-            colour.name = band.name;
+    return {r, g, b};
+}
+
+unsigned long srgb_by_formula(double wavelength_nm)
+{
+    const LinearColour linear = linear_colour_of_nanometres(wavelength_nm);
+    return static_cast<unsigned long>(srgb_code(linear.red)) << 16 |
+           static_cast<unsigned long>(srgb_code(linear.green)) << 8 | srgb_code(linear.blue);
+}
+
+std::optional<Colour> colour_of_wavelength(double wavelength_m)
+{
+    if (!(wavelength_m >= 360e-9 && wavelength_m <= 830e-9)) {
+        return std::nullopt;
+    }
+    const double nm = colour_nanometres(wavelength_m);
+    unsigned long srgb = srgb_by_table(nm);
+    if (srgb == colour_table::by_formula) {
+        srgb = srgb_by_formula(nm);
+    }
+    Colour colour{{},
+                  static_cast<unsigned char>(srgb >> 16),
+                  static_cast<unsigned char>(srgb >> 8 & 0xff),
+                  static_cast<unsigned char>(srgb & 0xff)};
+    for (const ColourName& entry : colour_names) {
+        if (wavelength_m >= entry.low_m && wavelength_m < entry.high_m) {
+            colour.name = entry.name;
             break;
         }
     }

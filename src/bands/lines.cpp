@@ -2,6 +2,7 @@
 // The named lines that an answer points out when a value lies near one.
 #include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "tarnwick/bands.h"
 
@@ -22,6 +23,20 @@ constexpr std::array<SpectralLine, 5> lines = {{
     {"Na D1", 508333208422876.06, "sodium 3p 2P1/2 to 3s, 589.7558 nm in vacuum, 589.5924 nm in air"},
 }};
 
+// Most values are nowhere near a line: two comparisons with each line's
+// window, a margin around its 0.5 %, before the division that decides.
+struct Window {
+    double low_hz;
+    double high_hz;
+};
+constexpr std::array<Window, lines.size()> windows = [] {
+    std::array<Window, lines.size()> all{};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        all[i] = {lines[i].frequency_hz * 0.99, lines[i].frequency_hz * 1.01};
+    }
+    return all;
+}();
+
 }  // namespace
 
 std::span<const SpectralLine> spectral_lines() { return lines; }
@@ -29,15 +44,13 @@ std::span<const SpectralLine> spectral_lines() { return lines; }
 std::vector<LineMatch> lines_near(double frequency_hz)
 {
     std::vector<LineMatch> near;
-    for (const SpectralLine& line : lines) {
-        // Most values are nowhere near a line: two comparisons, with a
-        // margin, before the division that decides.
-        if (!(frequency_hz > line.frequency_hz * 0.99 && frequency_hz < line.frequency_hz * 1.01)) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!(frequency_hz > windows[i].low_hz && frequency_hz < windows[i].high_hz)) {
             continue;
         }
-        const double offset = (frequency_hz - line.frequency_hz) / line.frequency_hz;
+        const double offset = (frequency_hz - lines[i].frequency_hz) / lines[i].frequency_hz;
         if (std::fabs(offset) <= line_tolerance) {
-            near.push_back({line, offset});
+            near.push_back({lines[i], offset});
         }
     }
     return near;

@@ -8,6 +8,8 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "bands/band_data.h"
 #include "bands/placement.h"
@@ -34,12 +36,48 @@ constexpr Quantity quantity_of(const Band& band) { return systems[static_cast<st
 
 constexpr std::size_t max_edges = 2 * band_total;
 
+// The search starts from a table indexed by a figure's binary exponent and
+// the first two bits of its significand (a quarter of an octave), which
+// gives the number of edges below that quarter's lowest figure; the few
+// edges inside the quarter are then passed one by one.
+constexpr int lowest_octave = -70;  // 2^-70 m or Hz; figures below start at the first edge
+constexpr int highest_octave = 70;
+constexpr int quarter_bits = 2;
+constexpr std::size_t quarter_count = static_cast<std::size_t>(highest_octave - lowest_octave + 1) << quarter_bits;
+constexpr std::uint64_t lowest_quarter_key = static_cast<std::uint64_t>(lowest_octave + 1023) << quarter_bits;
+
+// The key of a positive double: its exponent and leading significand bits.
+std::uint64_t quarter_key(double x)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits >> (52 - quarter_bits);
+}
+
+// The lowest figure of quarter q, exactly (a power of two times 1, 1.25, 1.5 or 1.75).
+constexpr double quarter_floor(std::size_t q)
+{
+    const int octave = lowest_octave + static_cast<int>(q >> quarter_bits);
+    double power = 1.0;
+    for (int i = 0; i < octave; ++i) {
+        power *= 2.0;
+    }
+    for (int i = 0; i > octave; --i) {
+        power /= 2.0;
+    }
+    return power * (1.0 + static_cast<double>(q & ((1u << quarter_bits) - 1)) / (1u << quarter_bits));
+}
+
 struct Slots {
     std::array<double, max_edges> edges{};
     std::size_t edge_count = 0;
     // Slot 2k: below edges[k] (and above edges[k - 1]); slot 2k + 1: edges[k] itself.
     std::array<BandSet, 2 * max_edges + 1> rows{};
+    // The number of edges below each quarter's lowest figure.
+    std::array<std::uint8_t, quarter_count> edges_below_quarter{};
 };
+
+static_assert(max_edges < 256, "edge counts fit a byte");
 
 constexpr Slots slots_of(Quantity quantity)
 {
@@ -73,6 +111,13 @@ constexpr Slots slots_of(Quantity quantity)
             }
         }
     }
+    for (std::size_t q = 0; q < quarter_count; ++q) {
+        std::size_t below = 0;
+        while (below < n && slots.edges[below] < quarter_floor(q)) {
+            ++below;
+        }
+        slots.edges_below_quarter[q] = static_cast<std::uint8_t>(below);
+    }
     return slots;
 }
 
@@ -85,11 +130,18 @@ const BandSet& rows_at(const Slots& slots, double x)
     if (!(x > 0.0)) {
         return none;  // NaN, zero and negative figures are in no band
     }
-    const double* first = slots.edges.data();
-    const double* last = first + slots.edge_count;
-    const double* at = std::lower_bound(first, last, x);
-    const std::size_t k = static_cast<std::size_t>(at - first);
-    return slots.rows[2 * k + (at != last && *at == x ? 1 : 0)];
+    // k = the number of edges below x, as std::lower_bound would give it.
+    const std::uint64_t key = quarter_key(x);
+    std::size_t k = 0;
+    if (key >= lowest_quarter_key) {
+        k = slots.edges_below_quarter[static_cast<std::size_t>(
+            std::min<std::uint64_t>(key - lowest_quarter_key, quarter_count - 1))];
+    }
+    const std::size_t n = slots.edge_count;
+    while (k < n && slots.edges[k] < x) {
+        ++k;
+    }
+    return slots.rows[2 * k + (k < n && slots.edges[k] == x ? 1 : 0)];
 }
 
 // Each system's lower bounds in a plain array, for the search of one
@@ -112,36 +164,37 @@ constexpr std::array<SystemLows, band_system_count> system_lows = [] {
     return all;
 }();
 
+// Each system's rows as a set, and the first of them in a held set: the
+// first row in table order that holds the figure, overlapping or not.
+constexpr std::array<BandSet, band_system_count> system_rows = [] {
+    std::array<BandSet, band_system_count> all{};
+    for (std::size_t i = 0; i < band_total; ++i) {
+        all[static_cast<std::size_t>(all_bands[i].system)].words[i / 64] |= std::uint64_t{1} << (i % 64);
+    }
+    return all;
+}();
+
+int first_held_of_system(BandSystem system, const BandSet& held)
+{
+    const std::size_t s = static_cast<std::size_t>(system);
+    const std::uint64_t low = held.words[0] & system_rows[s].words[0];
+    const std::uint64_t high = held.words[1] & system_rows[s].words[1];
+    if (low == 0 && high == 0) {
+        return -1;
+    }
+    const int index = low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(high);
+    return index - static_cast<int>(system_lows[s].first);
+}
+
+const Slots& slots_of_system(BandSystem system)
+{
+    return systems[static_cast<std::size_t>(system)].quantity == Quantity::frequency ? frequency_slots
+                                                                                      : wavelength_slots;
+}
+
 double defining_figure(const BandSystemInfo& info, double frequency_hz, double wavelength_m)
 {
     return info.quantity == Quantity::frequency ? frequency_hz : wavelength_m;
-}
-
-// The first row of `rows` that holds x. Rows that do not overlap are sorted
-// and share one edge rule, so the only candidate is the last row whose lower
-// bound x has passed; overlapping rows are tried in table order.
-int index_of_figure(std::span<const Band> rows, bool overlapping, double x)
-{
-    if (rows.empty() || !(x == x)) {
-        return -1;
-    }
-    if (overlapping) {
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (holds_figure(rows[i], x)) {
-                return static_cast<int>(i);
-            }
-        }
-        return -1;
-    }
-    const bool low_included = rows.front().low_included;
-    const auto passed = std::partition_point(rows.begin(), rows.end(), [&](const Band& band) {
-        return low_included ? band.low_base <= x : band.low_base < x;
-    });
-    if (passed == rows.begin()) {
-        return -1;
-    }
-    const auto candidate = passed - 1;
-    return holds_figure(*candidate, x) ? static_cast<int>(candidate - rows.begin()) : -1;
 }
 
 }  // namespace
@@ -179,7 +232,7 @@ std::vector<Band> bands_holding(double frequency_hz, double wavelength_m)
 int band_index(BandSystem system, double frequency_hz, double wavelength_m)
 {
     const BandSystemInfo& info = band_system_info(system);
-    return index_of_figure(bands_of(system), info.overlapping, defining_figure(info, frequency_hz, wavelength_m));
+    return band_index_of_figure(system, defining_figure(info, frequency_hz, wavelength_m));
 }
 
 void band_indices_of_figures(BandSystem system, const double* figures, std::size_t count, int* out)
@@ -191,8 +244,9 @@ void band_indices_of_figures(BandSystem system, const double* figures, std::size
     const Band* table = all_bands + rows.first;
     const bool low_included = table[0].low_included;
     if (info.overlapping) {
+        const Slots& slots = slots_of_system(system);
         for (std::size_t i = 0; i < count; ++i) {
-            out[i] = index_of_figure(bands_of(system), true, figures[i]);
+            out[i] = first_held_of_system(system, rows_at(slots, figures[i]));
         }
         return;
     }
@@ -210,8 +264,11 @@ void band_indices_of_figures(BandSystem system, const double* figures, std::size
 int band_index_of_figure(BandSystem system, double figure)
 {
     const BandSystemInfo& info = band_system_info(system);
-    if (info.overlapping || !(figure == figure)) {
-        return index_of_figure(bands_of(system), info.overlapping, figure);
+    if (info.overlapping) {
+        return first_held_of_system(system, rows_at(slots_of_system(system), figure));
+    }
+    if (!(figure == figure)) {
+        return -1;
     }
     const SystemLows& rows = system_lows[static_cast<std::size_t>(system)];
     const double* first = rows.lows.data();

@@ -18,7 +18,7 @@ int write_chart_svg(const Chart& chart, const std::string& path)
     if (narrow_path == nullptr) {
         return errno;
     }
-    const auto write_contents = [&contents](std::FILE* file) { std::fwrite(contents.data(), 1, contents.size(), file); };
+    const auto write_contents = [&contents](TextBuffer& file) { file.put(contents); };
     if (write_whole_file(narrow_path, write_contents, OutputMode::binary) != WholeFile::written) {
         return errno != 0 ? errno : EIO;
     }

@@ -76,13 +76,26 @@ public:
         }
     }
 
-    std::string render(ChartColours colours) const
+    // `count` copies of one character from `column` on.
+    void fill(int column, int count, char c, Style style = Style::plain)
+    {
+        const int first = std::max(column, 0);
+        const int end = std::min(column + count, width());
+        for (int at = first; at < end; ++at) {
+            text_[static_cast<std::size_t>(at)] = c;
+            styles_[static_cast<std::size_t>(at)] = style;
+        }
+    }
+
+    // Appends the line, without its trailing blanks, and its line end.
+    void render(std::string& out, ChartColours colours) const
     {
         const std::size_t end = text_.find_last_not_of(' ') + 1;  // npos + 1 is 0
         if (colours == ChartColours::none) {
-            return text_.substr(0, end) + "\n";
+            out.append(text_, 0, end);
+            out += '\n';
+            return;
         }
-        std::string out;
         Style current = Style::plain;
         for (std::size_t i = 0; i < end; ++i) {
             if (styles_[i] != current) {
@@ -97,7 +110,7 @@ public:
         if (current != Style::plain) {
             out += "\x1b[0m";
         }
-        return out + "\n";
+        out += '\n';
     }
 
 private:
@@ -129,6 +142,7 @@ public:
     std::vector<Line> draw() const
     {
         std::vector<Line> lines;
+        lines.reserve(32);
         for (const std::string& title : wrapped("Electromagnetic spectrum, logarithmic scale", width())) {
             lines.push_back(text_line(title));
         }
@@ -187,7 +201,9 @@ private:
             if (tick.exponent % label_step_ != 0) {
                 continue;
             }
-            const std::string label = "1e" + std::to_string(tick.exponent);
+            char text[16] = {'1', 'e'};
+            const std::string_view label(text,
+                                         static_cast<std::size_t>(std::to_chars(text + 2, text + sizeof text, tick.exponent).ptr - text));
             const int length = static_cast<int>(label.size());
             const int start = std::min(column_of(tick.position), plot_ - length);
             if (start >= free_from) {
@@ -202,7 +218,7 @@ private:
     {
         Line line(width());
         line.put(0, axis.unit);
-        line.put(gutter_width, std::string(static_cast<std::size_t>(plot_), '-'));
+        line.fill(gutter_width, plot_, '-');
         for (const ChartTick& tick : axis.ticks) {
             line.put(gutter_width + column_of(tick.position), tick.exponent % label_step_ == 0 ? "|" : "+");
         }
@@ -245,9 +261,7 @@ private:
         const int last = std::max(first, std::min(plot_ - 1, static_cast<int>(std::ceil(band.end * plot_)) - 1));
         const Style bar_style =
             band.highlighted ? Style::highlighted : (band.ionizing ? Style::ionizing : Style::non_ionizing);
-        line.put(gutter_width + first, std::string(static_cast<std::size_t>(last - first + 1),
-                                                   band.ionizing ? ionizing_fill : non_ionizing_fill),
-                 bar_style);
+        line.fill(gutter_width + first, last - first + 1, band.ionizing ? ionizing_fill : non_ionizing_fill, bar_style);
         // The name goes right of the bar, else left of it; where neither has
         // room, its abbreviation ("EUV" for Extreme Ultraviolet (EUV)) does;
         // else the name goes over the bar.
@@ -295,7 +309,7 @@ private:
         for (const ChartLaneBand& band : row) {
             const int first = column_of(band.start);
             const int last = std::max(first, std::min(plot_ - 1, static_cast<int>(std::ceil(band.end * plot_)) - 1));
-            line.put(gutter_width + first, std::string(static_cast<std::size_t>(last - first + 1), '-'));
+            line.fill(gutter_width + first, last - first + 1, '-');
             line.put(gutter_width + first, "|");
             // Clear of the last column, which the next band's "|" may take.
             if (static_cast<int>(band.name.size()) < last - first) {
@@ -372,9 +386,16 @@ private:
 
 std::string render_chart_text(const Chart& chart, int columns, ChartColours colours)
 {
+    const std::vector<Line> lines = TextChart(chart, std::max(columns, chart_min_columns)).draw();
     std::string out;
-    for (const Line& line : TextChart(chart, std::max(columns, chart_min_columns)).draw()) {
-        out += line.render(colours);
+    // Each line at most its width and its line end; colours add to that.
+    std::size_t room = 0;
+    for (const Line& line : lines) {
+        room += static_cast<std::size_t>(line.width()) + 1;
+    }
+    out.reserve(colours == ChartColours::none ? room : 2 * room);
+    for (const Line& line : lines) {
+        line.render(out, colours);
     }
     return out;
 }

@@ -26,8 +26,9 @@
 
 namespace tarnwick {
 
-// How the stream writes a line end: text as "w" does (CR LF on Windows),
-// binary as "wb" does (the bytes as they are). POSIX makes no difference.
+// How a line end reaches the file: text as "w" writes it (CR LF on
+// Windows), binary as "wb" does (the bytes as they are). POSIX makes no
+// difference.
 enum class OutputMode { text, binary };
 
 // What stands where the target goes until the output is finished.
@@ -40,9 +41,18 @@ enum class Temporary {
 };
 
 struct ReportOutput {
-    // The stream the report is written through; null until
-    // open_report_output succeeded.
+#if defined(_WIN32)
+    // The stream the report is written through (a text stream gives CR LF
+    // line ends); null until open_report_output succeeded.
     std::FILE* file = nullptr;
+#else
+    // The descriptor the report is written to; -1 until open_report_output
+    // succeeded. The bytes go to it with write(), no stream between.
+    int fd = -1;
+#endif
+    // The errno of the first write that failed (0: none): the output
+    // fails at its finish with this reason, and takes no more bytes.
+    int write_error = 0;
     Temporary temporary = Temporary::none;
     // Whether the target existed when it was looked at: an unnamed file
     // for a new target is linked under the target's own name.
@@ -71,10 +81,14 @@ struct ReportOutput {
     bool ending_signals_blocked = false;
     sigset_t signals_before;
 #endif
-    // Large enough for the longest report, so that it reaches the file in
-    // one write, and needs no allocation of the stream's own.
+    // Large enough for the longest report, which is formatted here whole
+    // and reaches the file in one write, with no allocation.
     static constexpr std::size_t buffer_size = 16384;
     char buffer[buffer_size];
+#if defined(_WIN32)
+    // The stream's own buffer, so that it needs no allocation either.
+    char stream_buffer[buffer_size];
+#endif
 
     ReportOutput() = default;
     ReportOutput(const ReportOutput&) = delete;
@@ -88,11 +102,15 @@ struct ReportOutput {
 // written, no file was created or changed, and errno says why.
 bool open_report_output(ReportOutput& output, const char* path, OutputMode mode = OutputMode::text);
 
+// Writes bytes[0, count) to the output, whole: on POSIX one write() that
+// is repeated for what an interruption or a short write left; on Windows
+// through the stream. A failure shows at finish_report_output.
+void write_report_output(ReportOutput& output, const char* bytes, std::size_t count);
+
 // Closes the output and, for a temporary file, puts it in the target's
 // place. False when a write, the close or the replacement failed; the
 // temporary file is then removed, the target left as it was, and errno
-// says why: for a write that failed before this call, the errno it left,
-// so nothing may come between the last write and this call.
+// says why: for a write that failed before this call, the errno it gave.
 bool finish_report_output(ReportOutput& output);
 
 }  // namespace tarnwick

@@ -40,9 +40,10 @@ std::uint64_t temporary_name_seed(std::uint64_t identity, std::uint64_t clock)
 const char* base_name_of(const char* path, const char* separators)
 {
     const char* base = path;
-    for (const char* c = path; *c != '\0'; ++c) {
-        if (std::strchr(separators, *c) != nullptr) {
-            base = c + 1;
+    for (const char* separator = separators; *separator != '\0'; ++separator) {
+        const char* last = std::strrchr(path, *separator);
+        if (last != nullptr && last + 1 > base) {
+            base = last + 1;
         }
     }
     return base;
@@ -52,25 +53,19 @@ const char* base_name_of(const char* path, const char* separators)
 
 bool finish_report_output(ReportOutput& output)
 {
-    std::FILE* file = output.file;
-    output.file = nullptr;
-    // The first failure's reason is the one reported: a write that failed
-    // before this call left its errno, which nothing after may replace.
-    bool written = std::ferror(file) == 0;
-    int error = written || errno == 0 ? EIO : errno;
+    // The first failure's reason is the one reported.
+    bool written = output.write_error == 0;
+    int error = output.write_error;
     const auto failed = [&] {
         if (written) {
             written = false;
             error = errno != 0 ? errno : EIO;
         }
     };
-    if (written && std::fflush(file) != 0) {
+    if (written && output.temporary == Temporary::unnamed && !output_steps::name_unnamed_temporary(output)) {
         failed();
     }
-    if (written && output.temporary == Temporary::unnamed && !output_steps::name_unnamed_temporary(output, file)) {
-        failed();
-    }
-    if (std::fclose(file) != 0) {
+    if (!output_steps::close_output(output)) {
         failed();
     }
     if (written && output.temporary == Temporary::named && !output_steps::put_temporary_in_place(output)) {
@@ -85,8 +80,10 @@ bool finish_report_output(ReportOutput& output)
 
 ReportOutput::~ReportOutput()
 {
-    if (file != nullptr) {
-        std::fclose(file);
+    if (output_steps::output_is_open(*this)) {
+        const int error = errno;
+        output_steps::close_output(*this);
+        errno = error;
     }
     output_steps::release_output(*this, false);
 }

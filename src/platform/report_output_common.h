@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The steps of a report file's replacement that do not depend on the
 // system: the temporary file's name and the end of the output. Each
-// platform's half (posix/, windows/) supplies the three steps declared last.
+// platform's half (posix/, windows/) supplies the steps declared last.
 #ifndef TARNWICK_PLATFORM_REPORT_OUTPUT_COMMON_H
 #define TARNWICK_PLATFORM_REPORT_OUTPUT_COMMON_H
 
@@ -32,10 +32,14 @@ std::uint64_t temporary_name_seed(std::uint64_t identity, std::uint64_t clock);
 // The last component of path: what follows the last of separators.
 const char* base_name_of(const char* path, const char* separators);
 
-// Platform steps. An unnamed temporary file gets a name while its stream
-// is still open (the flushed stream's descriptor is its only reference);
+// Platform steps. Whether the output is open (a descriptor or a stream).
+bool output_is_open(const ReportOutput& output);
+// An unnamed temporary file gets a name while its descriptor, its only
+// reference, is still open; false with errno.
+bool name_unnamed_temporary(ReportOutput& output);
+// Closes the descriptor or stream (a stream's last bytes written first);
 // false with errno.
-bool name_unnamed_temporary(ReportOutput& output, std::FILE* file);
+bool close_output(ReportOutput& output);
 // After the close: the named temporary file takes the target's place.
 // False with errno.
 bool put_temporary_in_place(ReportOutput& output);

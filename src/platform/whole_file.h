@@ -5,9 +5,10 @@
 #ifndef TARNWICK_PLATFORM_WHOLE_FILE_H
 #define TARNWICK_PLATFORM_WHOLE_FILE_H
 
-#include <cstdio>
+#include <string_view>
 
 #include "platform/report_output.h"
+#include "text/text_buffer.h"
 
 namespace tarnwick {
 
@@ -17,8 +18,10 @@ enum class WholeFile {
     not_written,  // a write, the close or the replacement failed; errno says why
 };
 
-// write(stream) writes the whole contents to the stream and returns; what
-// it left in the stream's error indicator is a failure of the file.
+// write(text) puts the whole contents in the TextBuffer, which gathers
+// them in the output's own buffer: a file of up to
+// ReportOutput::buffer_size bytes reaches the file in one write, a longer
+// one in as few as the buffer allows.
 template <typename Writer>
 WholeFile write_whole_file(const char* path, Writer&& write, OutputMode mode = OutputMode::text)
 {
@@ -26,7 +29,13 @@ WholeFile write_whole_file(const char* path, Writer&& write, OutputMode mode = O
     if (!open_report_output(output, path, mode)) {
         return WholeFile::not_created;
     }
-    write(output.file);
+    {
+        const auto to_output = [](void* context, const char* bytes, std::size_t count) {
+            write_report_output(*static_cast<ReportOutput*>(context), bytes, count);
+        };
+        TextBuffer text(output.buffer, ReportOutput::buffer_size, to_output, &output);
+        write(text);
+    }
     return finish_report_output(output) ? WholeFile::written : WholeFile::not_written;
 }
 

@@ -113,9 +113,8 @@ void write_summaries(TextBuffer& out)
     out.put(rule_line);
 }
 
-void write_full_report(std::FILE* file)
+void write_full_report(TextBuffer& report)
 {
-    TextBuffer report(file);
     report.put(banner_body);
     write_overview_table(report, OverviewWavelength::metres);
     write_region_sections(report);

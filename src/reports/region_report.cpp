@@ -122,12 +122,6 @@ void write_report_body(TextBuffer& out, int index)
     out.put(rule_line);
 }
 
-// The report file's whole contents through its stream.
-void write_report_file(std::FILE* file, int index)
-{
-    TextBuffer body(file);
-    write_report_body(body, index);
-}
 
 }  // namespace
 
@@ -151,7 +145,7 @@ ReportOutcome write_region_report(char* path, int index)
         path = empty_path;
     }
     rewrite_report_path(path);
-    switch (write_whole_file(path, [index](std::FILE* file) { write_report_file(file, index); })) {
+    switch (write_whole_file(path, [index](TextBuffer& text) { write_report_body(text, index); })) {
     case WholeFile::not_created: {
         const int reason = errno;
         print_result_line(stdout, "Error: Could not create file '", path, "'\n");
@@ -188,7 +182,7 @@ std::string report_path_for(std::string_view path)
 
 ReportOutcome write_region_report_file(int index, const char* path)
 {
-    switch (write_whole_file(path, [index](std::FILE* file) { write_report_file(file, index); })) {
+    switch (write_whole_file(path, [index](TextBuffer& text) { write_report_body(text, index); })) {
     case WholeFile::not_created:
         return {ReportOutcome::open_failed, errno};
     case WholeFile::not_written:

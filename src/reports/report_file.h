@@ -41,6 +41,18 @@ inline void print_result_line(std::FILE* stream, const char* before, const char*
 {
     const std::size_t length = std::strlen(path);
     if (!needs_escape(path, length, result_line_rule)) {
+        // A line of ordinary length is put together here and written by one
+        // fwrite; the stream's lock keeps it whole all the same.
+        const std::size_t before_length = std::strlen(before);
+        const std::size_t after_length = std::strlen(after);
+        char line[1024];
+        if (before_length + length + after_length <= sizeof line) {
+            std::memcpy(line, before, before_length);
+            std::memcpy(line + before_length, path, length);
+            std::memcpy(line + before_length + length, after, after_length);
+            std::fwrite(line, 1, before_length + length + after_length, stream);
+            return;
+        }
         std::fprintf(stream, "%s%s%s", before, path, after);
         return;
     }

@@ -137,6 +137,12 @@ std::size_t utf8_sequence_length(const char* text, std::size_t length)
 bool needs_escape(const char* text, std::size_t length, EscapeRule rule)
 {
     for (std::size_t at = 0; at < length;) {
+        // Printable ASCII, the whole of an ordinary path, is shown as it is.
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte >= 0x20 && byte < 0x7F && (byte != '\\' || !rule.backslash)) {
+            ++at;
+            continue;
+        }
         const Piece piece = next_piece(text + at, length - at, rule);
         if (piece.shown_length != 0) {
             return true;

@@ -88,6 +88,65 @@ void append_json_string(std::string& out, std::string_view text)
     out += '"';
 }
 
+char* write_json_string(char* at, std::string_view text)
+{
+    *at++ = '"';
+    std::size_t start = 0;
+    while (start + 8 <= text.size()) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, text.data() + start, sizeof bytes);
+        if (any_to_escape(bytes)) {
+            break;
+        }
+        start += 8;
+    }
+    std::memcpy(at, text.data(), start);
+    at += start;
+    constexpr char hex_digits[] = "0123456789abcdef";
+    for (std::size_t i = start; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\') {
+            *at++ = static_cast<char>(byte);
+            continue;
+        }
+        *at++ = '\\';
+        switch (byte) {
+        case '"':
+        case '\\':
+            *at++ = static_cast<char>(byte);
+            break;
+        case '\n':
+            *at++ = 'n';
+            break;
+        case '\r':
+            *at++ = 'r';
+            break;
+        case '\t':
+            *at++ = 't';
+            break;
+        default:
+            *at++ = 'u';
+            *at++ = '0';
+            *at++ = '0';
+            *at++ = hex_digits[byte >> 4];
+            *at++ = hex_digits[byte & 0x0F];
+            break;
+        }
+    }
+    *at++ = '"';
+    return at;
+}
+
+char* write_json_number(char* at, double value)
+{
+    const auto [end, error] = to_chars_shortest(at, at + json_number_room, value);
+    if (error != std::errc{}) {
+        *at = '0';
+        return at + 1;
+    }
+    return end;
+}
+
 void append_json_number(std::string& out, double value)
 {
     char buffer[32];

@@ -29,26 +29,15 @@ void write_text(std::FILE* out, std::initializer_list<std::string_view> pieces)
     std::fwrite(line, 1, size, out);
 }
 
-void TextBuffer::put(std::string_view text)
+void TextBuffer::put_past_the_end(std::string_view text)
 {
-    if (text.size() > capacity - size_) {
-        flush();
-        if (text.size() > capacity) {
-            hand_over(text.data(), text.size());
-            return;
-        }
+    flush();
+    if (text.size() > capacity_) {
+        hand_over(text.data(), text.size());
+        return;
     }
-    if (!text.empty()) {
-        std::memcpy(text_ + size_, text.data(), text.size());
-        size_ += text.size();
-    }
-}
-
-void TextBuffer::put(std::initializer_list<std::string_view> pieces)
-{
-    for (const std::string_view piece : pieces) {
-        put(piece);
-    }
+    std::memcpy(data_, text.data(), text.size());
+    size_ = text.size();
 }
 
 void TextBuffer::pad(std::size_t count)
@@ -104,6 +93,8 @@ void TextBuffer::hand_over(const char* bytes, std::size_t count)
 {
     if (text_target_ != nullptr) {
         text_target_->append(bytes, count);
+    } else if (sink_ != nullptr) {
+        sink_(sink_context_, bytes, count);
     } else {
         std::fwrite(bytes, 1, count, stream_);
     }
@@ -112,7 +103,7 @@ void TextBuffer::hand_over(const char* bytes, std::size_t count)
 void TextBuffer::flush()
 {
     if (size_ > 0) {
-        hand_over(text_, size_);
+        hand_over(data_, size_);
         size_ = 0;
     }
 }

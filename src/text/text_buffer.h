@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -17,7 +18,8 @@ namespace tarnwick {
 // ordinary length.
 void write_text(std::FILE* out, std::initializer_list<std::string_view> pieces);
 
-// Text gathered in memory and handed to a stream (or appended to a string)
+// Text gathered in memory and handed to a stream (or appended to a string,
+// or given to a sink)
 // a few kilobytes at a time: the hundreds of lines of a report cost a
 // handful of stream writes instead of one each. Each line is still written
 // by one call with its literal text. Whatever is gathered reaches the
@@ -28,13 +30,36 @@ class TextBuffer {
 public:
     explicit TextBuffer(std::FILE* stream) : stream_(stream) {}
     explicit TextBuffer(std::string& text) : text_target_(&text) {}
+    // Gathers in storage[0, capacity) instead of a buffer of its own and
+    // hands the bytes to sink(context, ...): a text that fits reaches the
+    // sink in one call.
+    using Sink = void (*)(void* context, const char* bytes, std::size_t count);
+    TextBuffer(char* storage, std::size_t capacity, Sink sink, void* context)
+        : sink_(sink), sink_context_(context), data_(storage), capacity_(capacity)
+    {
+    }
     TextBuffer(const TextBuffer&) = delete;
     TextBuffer& operator=(const TextBuffer&) = delete;
     ~TextBuffer() { flush(); }
 
-    void put(std::string_view text);
+    // Inline: a report puts hundreds of short pieces, nearly all of which
+    // only need copying after what is gathered.
+    void put(std::string_view text)
+    {
+        if (text.size() > capacity_ - size_) {
+            put_past_the_end(text);
+        } else if (!text.empty()) {
+            std::memcpy(data_ + size_, text.data(), text.size());
+            size_ += text.size();
+        }
+    }
     // The pieces one after another.
-    void put(std::initializer_list<std::string_view> pieces);
+    void put(std::initializer_list<std::string_view> pieces)
+    {
+        for (const std::string_view piece : pieces) {
+            put(piece);
+        }
+    }
     // As std::fprintf would print format with these strings, for lines that
     // pad text to widths: each "%s", "%-<width>s" or "%<width>s" takes the
     // next string (numbers are formatted by text/number_text.h), "%%" is a
@@ -46,14 +71,20 @@ public:
 
 private:
     void pad(std::size_t count);
+    // A text that does not fit after what is gathered.
+    void put_past_the_end(std::string_view text);
     // Hands bytes to the stream or the string, past the buffer.
     void hand_over(const char* bytes, std::size_t count);
 
-    static constexpr std::size_t capacity = 4096;
+    static constexpr std::size_t own_capacity = 4096;
     std::FILE* stream_ = nullptr;
     std::string* text_target_ = nullptr;
+    Sink sink_ = nullptr;
+    void* sink_context_ = nullptr;
     std::size_t size_ = 0;
-    char text_[capacity];
+    char* data_ = text_;
+    std::size_t capacity_ = own_capacity;
+    char text_[own_capacity];
 };
 
 }  // namespace tarnwick

@@ -87,7 +87,43 @@ TEST(CatalogueData, JsonEscapesAtTheEndsAndSideBySide)
         std::string out = "x";
         append_json_string(out, c.text);
         EXPECT_EQ(out, "x" + std::string(c.json)) << c.text;
+        // The same bytes written into a buffer of the room it asks for.
+        std::string written(json_string_room(c.text.size()), '\xff');
+        written.resize(static_cast<std::size_t>(write_json_string(written.data(), c.text) - written.data()));
+        EXPECT_EQ(written, c.json) << c.text;
     }
+}
+
+// A writer's pieces land in order whether they fit its buffer or not: a
+// string or a text longer than the buffer goes out after what came before.
+TEST(CatalogueData, JsonWriterKeepsTheOrderOfItsPieces)
+{
+    const std::string long_text(10000, 'a');
+    const std::string long_escapes(1000, '"');
+    std::string out = "x";
+    std::string expected = "x";
+    {
+        JsonWriter writer(out);
+        for (int round = 0; round < 300; ++round) {
+            writer.put("{\"n\": ");
+            writer.number(0.1 * round);
+            writer.put(',');
+            writer.string("a\tb");
+            writer.put(std::string_view("}\n"));
+            std::string number;
+            append_json_number(number, 0.1 * round);
+            expected += "{\"n\": " + number + ",\"a\\tb\"}\n";
+        }
+        writer.string(long_escapes);
+        writer.put(long_text);
+        writer.put('.');
+    }
+    expected += "\"";
+    for (int i = 0; i < 1000; ++i) {
+        expected += "\\\"";
+    }
+    expected += "\"" + long_text + ".";
+    EXPECT_EQ(out, expected);
 }
 
 TEST(CatalogueData, CsvIsTenRowsUnderAHeaderWithCrLfLineEnds)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A fault at every call: each fallible call of a report and of an export
-// (every open, stream write, flush, close, rename, permission change and
+// (every open, write, close, link, rename, permission change and
 // allocation) fails in turn, counted first in a run where nothing fails so
 // that none is skipped. Each fault gives exactly one failure line and never
 // the success line, leaves no temporary file, leaves the previous file as it
@@ -141,14 +141,14 @@ OperationRun run_once(const Scenario& scenario, const std::string& path, long fa
 }
 
 // The kinds of call that every report and export makes and that a fault run
-// must reach: the opens, the stream, the write of the text, the close and
-// the link that gives the new file its name; over a previous file also the
+// must reach: the opens, the write of the text, the close and the link
+// that gives the new file its name; over a previous file also the
 // looks at both files, the list of its attributes and the rename.
 // (Allocations are counted too, but not under valgrind, whose allocator
 // takes the place of the counting one.)
 void expect_every_kind_failed(const Scenario& scenario, const std::set<std::string>& failed_kinds)
 {
-    for (const char* kind : {"fdopen", "fwrite", "fclose", "linkat"}) {
+    for (const char* kind : {"write", "close", "linkat"}) {
         EXPECT_EQ(failed_kinds.count(kind), 1u) << kind << " was never failed";
     }
     if (scenario.previous_file) {
@@ -164,7 +164,7 @@ void expect_every_kind_failed(const Scenario& scenario, const std::set<std::stri
 }
 
 // The counting run: every check that a fault run makes holds when nothing
-// fails, and every byte of the file passed through a counted write.
+// fails, and every byte of the file passed through one counted write.
 long count_calls(const Scenario& scenario)
 {
     TempDir dir;
@@ -176,6 +176,7 @@ long count_calls(const Scenario& scenario)
     EXPECT_EQ(run.counts.live_allocations, 0);
     EXPECT_EQ(run.counts.opens_without_close_on_exec, 0);
     EXPECT_EQ(run.counts.bytes_written, static_cast<long>(target.expected.size()));
+    EXPECT_EQ(run.counts.writes, 1);
     return run.counts.calls;
 }
 
@@ -227,6 +228,37 @@ std::vector<std::string> temporary_names_below(const fs::path& dir)
     }
     return found;
 }
+
+// Every write interrupted by a signal before it starts, and then taking
+// only part of what it was given: the file still gets every byte, once,
+// in order, and the operation reports success.
+class InterruptedWrites : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(InterruptedWrites, TheFileGetsTheWholeReport)
+{
+    const Scenario& scenario = GetParam();
+    constexpr long at_most = 1000;
+    TempDir dir;
+    const Target target = prepare(scenario, dir.path());
+    fault_injection_interrupt_writes(at_most);
+    const OperationRun run = run_once(scenario, target.path, 0);
+    fault_injection_interrupt_writes(0);
+    EXPECT_EQ(run.out, success_out(scenario, target.path));
+    EXPECT_EQ(read_file(dir / "real" / "report.txt"), target.expected);
+    EXPECT_EQ(run.counts.bytes_written, static_cast<long>(target.expected.size()));
+    const long size = static_cast<long>(target.expected.size());
+    EXPECT_EQ(run.counts.writes, (size + at_most - 1) / at_most);
+    EXPECT_EQ(temporary_names_below(dir.path()), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, InterruptedWrites, ::testing::ValuesIn(scenarios),
+                         [](const ::testing::TestParamInfo<Scenario>& param_info) {
+                             std::string name;
+                             for (const char* c = param_info.param.what; *c != '\0'; ++c) {
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) != 0 ? *c : '_';
+                             }
+                             return name;
+                         });
 
 // A child process doing one operation (or the same one over and over, with
 // `repeat`), its standard output thrown away, with unnamed temporary files

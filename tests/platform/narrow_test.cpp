@@ -84,6 +84,19 @@ TEST(NarrowCopy, LongAndWideArgumentsAreNeverCut)
         EXPECT_EQ(narrow(pairs).size(), (units / 2) * 4) << units;
     }
 }
+
+// ASCII around the inline buffer's end, alone and with a wider character
+// after it or at the buffer's edge: never cut, never mixed up.
+TEST(NarrowCopy, AsciiArgumentsAroundTheInlineBufferAreNeverCut)
+{
+    for (const std::size_t units : {1u, 510u, 511u, 512u, 513u, 4000u}) {
+        const std::u16string ascii(units, u'a');
+        const std::string expected(units, 'a');
+        EXPECT_EQ(narrow(ascii), expected) << units;
+        EXPECT_EQ(narrow(ascii + u"\u00e9z"), expected + "\xC3\xA9z") << units;
+        EXPECT_EQ(narrow(u"\u00e9" + ascii), "\xC3\xA9" + expected) << units;
+    }
+}
 #endif
 
 }  // namespace

@@ -10,8 +10,11 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
+#include "text/double_chars.h"
 #include "text/number_text.h"
 #include "large_double_digits.h"
 
@@ -116,6 +119,58 @@ TEST(NumberText, FloatingPointTextsEqualGlibcSnprintfInTheCLocale)
 #else
     GTEST_SKIP() << "the reference is glibc's printf";
 #endif
+}
+
+// Scientific and fixed texts of every precision equal the exact
+// conversion's for values of every size: random ones, the decimal ties that
+// binary holds exactly (0.5, 2.0625, 1234.5, ...) and their neighbours on
+// either side, values that round up into the next power of ten, and powers
+// of ten themselves with their neighbours.
+TEST(NumberText, TextsAreTheExactConversionsForValuesOfEverySize)
+{
+    std::vector<double> values;
+    std::mt19937_64 random(20261221);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-320, 308);
+    std::uniform_int_distribution<int> small_exponent(-12, 8);
+    for (int i = 0; i < 20000; ++i) {
+        values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+        values.push_back(mantissa(random) * std::pow(10.0, small_exponent(random)));
+    }
+    const auto with_neighbours = [&values](double value) {
+        values.push_back(value);
+        values.push_back(std::nextafter(value, 0.0));
+        values.push_back(std::nextafter(value, infinity));
+    };
+    for (int power = -40; power <= 50; ++power) {
+        with_neighbours(std::pow(10.0, power));
+        with_neighbours(9.9995 * std::pow(10.0, power));
+        with_neighbours(9.99999995 * std::pow(10.0, power));
+        with_neighbours(9.9995e-4 * std::pow(10.0, power));
+    }
+    for (const double near_the_largest_quick : {999999.9995, 999999.99949, 1e6, 123456.0625}) {
+        with_neighbours(near_the_largest_quick);
+    }
+    for (const double tie : {0.5, 2.5, 2.0625, 1234.5, 0.125, 0.375, 1.5, 9.5, 99.5, 1.0000005, 8.25, 7.875e10}) {
+        for (const double scale : {1.0, 2.0, 1024.0, 1.0 / 1024.0}) {
+            with_neighbours(tie * scale);
+        }
+    }
+    for (const double value : values) {
+        for (int precision = 0; precision <= max_number_precision; ++precision) {
+            for (const double signed_value : {value, -value}) {
+                char exact[400];
+                auto end = to_chars_precision(exact, exact + sizeof exact, signed_value,
+                                              std::chars_format::scientific, precision);
+                ASSERT_EQ(std::string(scientific_text(signed_value, precision)), std::string(exact, end.ptr))
+                    << "%." << precision << "e of " << signed_value;
+                end = to_chars_precision(exact, exact + sizeof exact, signed_value, std::chars_format::fixed,
+                                         precision);
+                ASSERT_EQ(std::string(fixed_text(signed_value, precision)), std::string(exact, end.ptr))
+                    << "%." << precision << "f of " << signed_value;
+            }
+        }
+    }
 }
 
 TEST(NumberText, IntegersAreDecimalWithTheirSign)

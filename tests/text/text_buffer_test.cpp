@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "files.h"
 #include "large_double_digits.h"
@@ -82,6 +83,50 @@ TEST(TextBuffer, TextGatheredForAStringArrivesWholeAndInOrder)
         expected += fill + "!";
     }
     EXPECT_EQ(text, expected);
+}
+
+// A buffer over storage of the caller's hands a text that fits to its sink
+// in one call; one that does not fit arrives whole and in order, a piece
+// longer than the storage in a call of its own.
+TEST(TextBuffer, TextGatheredInTheCallersStorageReachesTheSinkWholeAndInOrder)
+{
+    struct Sunk {
+        std::vector<std::string> calls;
+    };
+    const TextBuffer::Sink sink = [](void* context, const char* bytes, std::size_t count) {
+        static_cast<Sunk*>(context)->calls.emplace_back(bytes, count);
+    };
+    const auto joined = [](const std::vector<std::string>& calls) {
+        std::string all;
+        for (const std::string& call : calls) {
+            all += call;
+        }
+        return all;
+    };
+    char storage[64];
+    {
+        Sunk sunk;
+        {
+            TextBuffer out(storage, sizeof storage, sink, &sunk);
+            out.put({"Frequency: ", scientific_text(4.3e14, 3), " Hz\n"});
+            out.print("%-10s|\n", {"ends"});
+        }
+        EXPECT_EQ(sunk.calls, std::vector<std::string>{"Frequency: 4.300e+14 Hz\nends      |\n"});
+    }
+    {
+        Sunk sunk;
+        const std::string fill(64, 'f');
+        const std::string long_piece(100, 'z');
+        {
+            TextBuffer out(storage, sizeof storage, sink, &sunk);
+            out.put("first\n");
+            out.put(long_piece);
+            out.put(fill);
+            out.put("!");
+        }
+        EXPECT_EQ(sunk.calls, (std::vector<std::string>{"first\n", long_piece, fill, "!"}));
+        EXPECT_EQ(joined(sunk.calls), "first\n" + long_piece + fill + "!");
+    }
 }
 
 // Padded strings as the C library prints them: the text after its blanks

@@ -6,7 +6,9 @@
 // keystroke to its paint and a drag step to its paint (from the input or
 // pointer event to the frame after the answer changed); the longest gap
 // between frames while dragging; and one `tarnwick --value` run timed
-// beside. Medians; the ratio to the floor's median.
+// beside. Medians; the ratio to the floor's median. With
+// TARNWICK_BASELINE_SITE naming another build of the site (an earlier
+// one), that site is measured in the same rounds and shown beside.
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
@@ -122,16 +124,23 @@ async function measure(browser, origin, runs) {
     const browser = await common.launch();
     const server = await common.serve();
     const floorServer = await common.serve(path.join(__dirname, 'floor'));
+    const baselineSite = process.env.TARNWICK_BASELINE_SITE;
+    const baselineServer = baselineSite ? await common.serve(path.resolve(baselineSite)) : null;
     const origin = (s) => `http://127.0.0.1:${s.address().port}`;
-    // Alternate rounds, so that the machine's load falls on both alike.
+    // Alternate rounds, so that the machine's load falls on all alike.
     const page = [];
     const floor = [];
+    const baseline = [];
     for (let round = 0; round < 3; ++round) {
         floor.push(await measure(browser, origin(floorServer), 5));
         page.push(await measure(browser, origin(server), 5));
+        if (baselineServer) {
+            baseline.push(await measure(browser, origin(baselineServer), 5));
+        }
     }
     await browser.close();
     server.close();
+    baselineServer?.close();
     floorServer.close();
     const host = [];
     for (let run = 0; run < 15; ++run) {
@@ -144,6 +153,10 @@ async function measure(browser, origin, runs) {
         const base = median(floor.map((r) => r[key]));
         console.log(`${name}: page ${mine.toFixed(digits)} ms, floor ${base.toFixed(digits)} ms, ` +
             `ratio ${(mine / base).toFixed(2)}`);
+        if (baseline.length) {
+            const before = median(baseline.map((r) => r[key]));
+            console.log(`    baseline site ${before.toFixed(digits)} ms, ratio ${(before / base).toFixed(2)}`);
+        }
     };
     console.log(`page bytes (every file of the site): ${shipped} shipped, ${compressed} gzip -9`);
     row('navigation to the first answer painted (#v=500nm), median of 15', 'load');

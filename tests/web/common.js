@@ -101,4 +101,41 @@ async function launch() {
     });
 }
 
-module.exports = {site, host, artifacts, values, hostAnswer, hostOutput, hostChartSvg, serve, launch};
+// The browser and a server of the site, for a file of tests: {browser,
+// server, address}, address being the page's over http.
+async function start() {
+    const browser = await launch();
+    const server = await serve();
+    return {browser, server, address: `http://127.0.0.1:${server.address().port}/index.html`};
+}
+
+async function stop({browser, server} = {}) {
+    await browser?.close();
+    server?.close();
+}
+
+// A new tab of the page at `url`, ready (body[data-ready]), at the width and
+// height given, light or dark; with bypassCSP, a script may be put into it
+// (axe). `page.problems` collects its script errors and console errors.
+async function openPage(browser, url, {width = 1024, height = 800, dark = false, bypassCSP = false} = {}) {
+    const page = await browser.newPage();
+    const problems = [];
+    page.on('pageerror', (error) => problems.push(String(error)));
+    page.on('console', (message) => {
+        if (message.type() === 'error') {
+            problems.push(message.text());
+        }
+    });
+    if (bypassCSP) {
+        await page.setBypassCSP(true);
+    }
+    await page.setViewport({width, height});
+    await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: dark ? 'dark' : 'light'}]);
+    await page.goto(url);
+    await page.waitForSelector('body[data-ready="true"]', {timeout: 20000});
+    page.problems = problems;
+    return page;
+}
+
+module.exports = {site, host, artifacts, values, hostAnswer, hostOutput, hostChartSvg, serve, launch, start, stop,
+    openPage};

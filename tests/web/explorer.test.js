@@ -14,37 +14,18 @@ const {test, before, after} = require('node:test');
 const common = require('./common.js');
 
 let browser;
-let server;
 let address;
+let session;
 const catalogue = JSON.parse(common.hostOutput('--catalogue', '--json'));
 
 before(async () => {
-    browser = await common.launch();
-    server = await common.serve();
-    address = `http://127.0.0.1:${server.address().port}/index.html`;
+    session = await common.start();
+    ({browser, address} = session);
 });
 
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
+after(() => common.stop(session));
 
-async function open(url, {dark = false, width = 1024, height = 800} = {}) {
-    const page = await browser.newPage();
-    const problems = [];
-    page.on('pageerror', (error) => problems.push(String(error)));
-    page.on('console', (message) => {
-        if (message.type() === 'error') {
-            problems.push(message.text());
-        }
-    });
-    await page.setViewport({width, height});
-    await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: dark ? 'dark' : 'light'}]);
-    await page.goto(url);
-    await page.waitForSelector('body[data-ready="true"]', {timeout: 20000});
-    page.problems = problems;
-    return page;
-}
+const open = (url, options) => common.openPage(browser, url, options);
 
 const shownJson = (page) => page.$eval('#answer', (answer) => answer.dataset.json);
 const shownValue = (page) => page.$eval('#value', (input) => input.value);
@@ -267,6 +248,42 @@ test('a pasted list gives the table, the JSON Lines and the CSV of tarnwick --va
     await page.close();
 });
 
+// Lines at the list's bound of 64 KiB a line, counted in bytes as the host
+// counts them: at the bound, one byte over, a blank line over it, and a line
+// of fewer characters than the bound but more bytes.
+const longLines = [
+    '500nm',
+    ' '.repeat(65531) + '500nm',
+    ' '.repeat(65532) + '500nm',
+    ' '.repeat(65531) + '21 cm\r',
+    ' '.repeat(70000),
+    'é'.repeat(32769),
+    '13.6 eV',
+].join('\n') + '\n';
+
+test('a list line longer than 64 KiB is named as the host names it, and the next is answered', async () => {
+    const page = await open(address);
+    await page.click('#list-panel summary');
+    await page.$eval('#values', (box, text) => {
+        box.value = text;
+        box.dispatchEvent(new Event('input', {bubbles: true}));
+    }, longLines);
+    const host = hostLines(longLines);
+    assert.equal(host.stdout.split('\n').filter((line) => line !== '').length, 4);
+    assert.deepEqual(host.errors.map((error) => /^line \d+/.exec(error)[0]), ['line 3', 'line 5', 'line 6']);
+    assert.equal(await page.$eval('#table', (table) => table.dataset.jsonl), host.stdout);
+    const rows = await page.$$eval('#table tbody tr', (trs) => trs.map((tr) =>
+        ({error: tr.classList.contains('error'), cells: Array.from(tr.cells, (cell) => cell.textContent)})));
+    assert.deepEqual(rows.filter((row) => row.error).map((row) => row.cells[2]), host.errors);
+    assert.deepEqual(rows.map((row) => row.cells[0]), ['1', '2', '3', '4', '5', '6', '7']);
+    // A long line is shown by its first 200 characters.
+    assert.equal(rows[2].cells[1], ' '.repeat(200) + '...');
+    assert.equal(await downloaded(page, '#download-values-jsonl', 'tarnwick-values.jsonl'), host.stdout);
+    const csv = parseCsv(await downloaded(page, '#download-values-csv', 'tarnwick-values.csv'));
+    assert.deepEqual(csv.slice(1).map((row) => row[8]).filter((error) => error !== ''), host.errors);
+    await page.close();
+});
+
 test('served on 127.0.0.1 and visited once, the page opens and answers with its server stopped', async () => {
     const own = await common.serve();
     const url = `http://127.0.0.1:${own.address().port}/index.html`;
@@ -287,15 +304,12 @@ test('served on 127.0.0.1 and visited once, the page opens and answers with its 
     await page.close();
 });
 
-test('axe finds nothing after a drag and with the list open, light and dark', async () => {
+test('axe finds nothing after a drag and with the list open, light and dark, wide and narrow', async () => {
     const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
-    for (const dark of [false, true]) {
-        const page = await browser.newPage();
-        await page.setBypassCSP(true);
-        await page.setViewport({width: 1024, height: 800});
-        await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: dark ? 'dark' : 'light'}]);
-        await page.goto(address + '#v=500nm');
-        await page.waitForSelector('body[data-ready="true"]');
+    // At 360 pixels with the chart's copy to scroll along.
+    for (const {dark, width} of [{dark: false, width: 1024}, {dark: true, width: 1024}, {dark: false, width: 360},
+        {dark: true, width: 360}]) {
+        const page = await open(address + '#v=500nm', {dark, width, bypassCSP: true});
         await drag(page, await bandMiddle(page, 2), await bandMiddle(page, 6));
         await page.click('#list-panel summary');
         await page.focus('#values');
@@ -303,7 +317,7 @@ test('axe finds nothing after a drag and with the list open, light and dark', as
         await page.evaluate(axeSource);
         const result = await page.evaluate(() => window.axe.run(document));
         const violations = result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
-        assert.deepEqual(violations, [], dark ? 'dark' : 'light');
+        assert.deepEqual(violations, [], `${width} ${dark ? 'dark' : 'light'}`);
         await page.close();
     }
 });
@@ -331,6 +345,47 @@ test('360 to 1920 pixels wide: no sideways scrolling, touch targets of 44 pixels
                 fullPage: true});
             await page.close();
         }
+    }
+});
+
+// At 360 pixels the chart is whole and small; its copy at full size
+// scrolls inside its own box, follows the value, and the page does not.
+test('a narrow screen reads the chart in a box scrolled sideways to the value, a wide one needs none', async () => {
+    for (const {width, zoomed} of [{width: 360, zoomed: true}, {width: 600, zoomed: true}, {width: 1280, zoomed: false}]) {
+        const page = await open(address + '#v=' + encodeURIComponent('2.4 GHz'), {width});
+        const state = () => page.evaluate(() => {
+            const zoom = document.getElementById('chart-zoom');
+            const svg = zoom.querySelector('svg');
+            const marker = zoom.querySelector('line.page-marker');
+            const box = zoom.getBoundingClientRect();
+            const mark = marker ? marker.getBoundingClientRect() : null;
+            const label = Array.from(zoom.querySelectorAll('text')).find((text) => text.textContent === 'Microwaves');
+            return {shown: zoom.getClientRects().length > 0, scrolls: zoom.scrollWidth > zoom.clientWidth,
+                overflow: document.documentElement.scrollWidth - window.innerWidth,
+                markerInView: mark !== null && mark.left >= box.left && mark.right <= box.right,
+                labelPixels: label ? label.getBoundingClientRect().height : 0,
+                hidden: svg ? svg.getAttribute('aria-hidden') : null,
+                controls: zoom.querySelectorAll('[tabindex], [role], [data-region]').length,
+                // The copy's ids are its own.
+                shared: Array.from(zoom.querySelectorAll('[id]')).filter((element) =>
+                    document.querySelectorAll('#' + CSS.escape(element.id)).length > 1).length};
+        });
+        const first = await state();
+        assert.ok(first.overflow <= 0, `${width}: the page scrolls sideways`);
+        assert.equal(first.shown, zoomed, `${width}`);
+        if (zoomed) {
+            assert.equal(first.scrolls, true, `${width}`);
+            assert.equal(first.markerInView, true, `${width}: 2.4 GHz`);
+            assert.ok(first.labelPixels >= 11, `${width}: labels ${first.labelPixels} px high`);
+            assert.equal(first.hidden, 'true');
+            assert.equal(first.controls, 0);
+            assert.equal(first.shared, 0);
+            // A value far along the axis: the box follows it.
+            await page.click('#value', {clickCount: 3});
+            await page.type('#value', '1 keV');
+            assert.equal((await state()).markerInView, true, `${width}: 1 keV`);
+        }
+        await page.close();
     }
 });
 

@@ -14,20 +14,18 @@ const {test, before, after} = require('node:test');
 const common = require('./common.js');
 
 let browser;
-let server;
 let address;
+let session;
 const systems = JSON.parse(common.hostOutput('--bands', '--json'));
 
 before(async () => {
-    browser = await common.launch();
-    server = await common.serve();
-    address = `http://127.0.0.1:${server.address().port}/index.html`;
+    session = await common.start();
+    ({browser, address} = session);
 });
 
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
+after(() => common.stop(session));
+
+const open = (options = {width: 1280, height: 900}) => common.openPage(browser, address + '#v=500nm', options);
 
 function hostLaneSvg(list) {
     const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'tarnwick-lanes-')), 'chart.svg');
@@ -60,12 +58,8 @@ const cases = [
 ];
 
 test('a system switched on shows its lane with its bands in table order, each with the host\'s bounds', async () => {
-    const page = await browser.newPage();
-    const problems = [];
-    page.on('pageerror', (error) => problems.push(String(error)));
-    await page.setViewport({width: 1280, height: 900});
-    await page.goto(address + '#v=500nm');
-    await page.waitForSelector('body[data-ready="true"]', {timeout: 20000});
+    const page = await open();
+    const problems = page.problems;
     assert.equal(await page.$('#chart .lane'), null, 'no lane before a system is switched on');
     for (const {id} of cases) {
         const system = systems.find((entry) => entry.id === id);
@@ -126,6 +120,24 @@ test('a system switched on shows its lane with its bands in table order, each wi
         assert.equal(await page.$eval('#lane-band-name', (element) => element.textContent), `${system.label} ${row.name}`);
         // The click chose a band; it set no value.
         assert.equal(await page.$eval('#value', (element) => element.value), '500nm');
+        // The lane's list of bands, a target of full size: the same bands in
+        // table order, the box clicked chosen in it, and choosing in it shows
+        // what selecting the box shows.
+        const picker = `#lane-pickers select[data-lane="${id}"]`;
+        const list = await page.$eval(picker, (select) => ({height: select.getBoundingClientRect().height,
+            value: select.value, names: Array.from(select.options).slice(1).map((option) => option.textContent),
+            label: select.closest('label').textContent.replace(/a band….*$/s, '')}));
+        assert.ok(list.height >= 44, `${id}: ${list.height} px`);
+        assert.deepEqual(list.names, expected.map((band) => band.name), `${id}: list`);
+        assert.equal(list.label, `${system.label} band`);
+        const last = expected[expected.length - 1];
+        const widestOrder = await page.$$eval(`#chart #lane-${id} g.lane-band`, (boxes, at) => boxes[at].dataset.order, widest);
+        assert.equal(list.value, widestOrder, `${id}: the box clicked is chosen in the list`);
+        const lastOrder = await page.$$eval(`#chart #lane-${id} g.lane-band`, (boxes) => boxes[boxes.length - 1].dataset.order);
+        await page.select(picker, lastOrder);
+        assert.equal(await page.$eval('#lane-band-name', (element) => element.textContent), `${system.label} ${last.name}`);
+        assert.equal(await page.$eval('#lane-band-table', (element) => element.textContent),
+            `${last.low} to ${last.high} ${last.unit}`, `${id}: chosen in the list`);
     }
     // All three lanes in the library's order, then one switched off again.
     const order = await page.$$eval('#chart .lane', (lanes) => lanes.map((lane) => lane.id));
@@ -139,10 +151,7 @@ test('a system switched on shows its lane with its bands in table order, each wi
 });
 
 test('the colours of visible light are the host\'s, typing does not redraw the chart, the download has the lane', async () => {
-    const page = await browser.newPage();
-    await page.setViewport({width: 1280, height: 900});
-    await page.goto(address + '#v=500nm');
-    await page.waitForSelector('body[data-ready="true"]', {timeout: 20000});
+    const page = await open();
     assert.equal(await page.$('#chart #visible-light-strip'), null);
     await page.click('#lane-systems input[data-system="fibre"]');
     await page.waitForSelector('#chart #visible-light-strip');
@@ -173,15 +182,41 @@ test('the colours of visible light are the host\'s, typing does not redraw the c
     await page.close();
 });
 
+test('the colours of visible light are on the chart with no lane on, the host\'s colours at the host\'s place', async () => {
+    const page = await open();
+    assert.equal(await page.$('#chart .lane'), null);
+    const host = hostLaneSvg('cie');
+    const hostStops = [...host.matchAll(/<stop offset="([^"]*)" stop-color="([^"]*)"\/>/g)]
+        .map((match) => [match[1], match[2]]);
+    const hostStrip = /<rect id="visible-light-strip" x="([^"]*)" y="[^"]*" width="([^"]*)"/.exec(host);
+    assert.ok(hostStops.length > 0 && hostStrip);
+    const shown = async () => page.$$eval('#chart #page-visible-light', (strips) => strips.map((strip) => {
+        const gradient = document.querySelector(strip.getAttribute('fill').replace(/^url\((.*)\)$/, '$1'));
+        const band = document.querySelector('#chart g.band[data-region="4"] rect').getBBox();
+        const next = document.querySelector('#chart g.band[data-region="5"] rect').getBBox();
+        const box = strip.getBBox();
+        return {x: strip.getAttribute('x'), width: strip.getAttribute('width'), label: strip.getAttribute('aria-label'),
+            stops: Array.from(gradient.querySelectorAll('stop'),
+                (stop) => [stop.getAttribute('offset'), stop.getAttribute('stop-color')]),
+            between: box.height > 0 && box.y >= band.y + band.height && box.y + box.height <= next.y};
+    }));
+    const expected = {x: hostStrip[1], width: hostStrip[2], label: 'The colours of visible light, 780 nm to 380 nm',
+        stops: hostStops, between: true};
+    assert.deepEqual(await shown(), [expected]);
+    // Still one strip, the same, once a lane is drawn and once it is gone.
+    await page.click('#lane-systems input[data-system="fibre"]');
+    await page.waitForSelector('#chart #lane-fibre');
+    assert.deepEqual(await shown(), [expected]);
+    await page.click('#lane-systems input[data-system="fibre"]');
+    await page.waitForFunction(() => !document.querySelector('#chart #lane-fibre'));
+    assert.deepEqual(await shown(), [expected]);
+    await page.close();
+});
+
 test('axe finds nothing with every lane on and a band chosen, light and dark', async () => {
     const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
     for (const dark of [false, true]) {
-        const page = await browser.newPage();
-        await page.setBypassCSP(true);
-        await page.setViewport({width: 1024, height: 800});
-        await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: dark ? 'dark' : 'light'}]);
-        await page.goto(address + '#v=500nm');
-        await page.waitForSelector('body[data-ready="true"]', {timeout: 20000});
+        const page = await open({dark, bypassCSP: true});
         for (const {id} of systems) {
             await page.click(`#lane-systems input[data-system="${id}"]`);
             await page.waitForSelector(`#chart #lane-${id}`);

@@ -14,39 +14,21 @@ const {test, before, after} = require('node:test');
 const common = require('./common.js');
 
 let browser;
-let server;
 let origins;
+let session;
 
 before(async () => {
-    browser = await common.launch();
-    server = await common.serve();
+    session = await common.start();
+    browser = session.browser;
     origins = {
-        http: `http://127.0.0.1:${server.address().port}/index.html`,
+        http: session.address,
         file: pathToFileURL(path.join(common.site, 'index.html')).href,
     };
 });
 
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
+after(() => common.stop(session));
 
-async function open(address, {dark = false, width = 1024} = {}) {
-    const page = await browser.newPage();
-    const problems = [];
-    page.on('pageerror', (error) => problems.push(String(error)));
-    page.on('console', (message) => {
-        if (message.type() === 'error') {
-            problems.push(message.text());
-        }
-    });
-    await page.setViewport({width, height: 800});
-    await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: dark ? 'dark' : 'light'}]);
-    await page.goto(address);
-    await page.waitForSelector('body[data-ready="true"]', {timeout: 20000});
-    page.problems = problems;
-    return page;
-}
+const open = (address, {dark = false, width = 1024} = {}) => common.openPage(browser, address, {dark, width});
 
 async function typeValue(page, value) {
     const checked = await page.$eval('#exact', (box) => box.checked);
@@ -147,12 +129,9 @@ for (const origin of ['http', 'file']) {
 test('axe finds no accessibility violation, light and dark', async () => {
     const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
     for (const dark of [false, true]) {
-        const page = await browser.newPage();
         // axe is injected into the page, which the page's own policy forbids.
-        await page.setBypassCSP(true);
-        await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: dark ? 'dark' : 'light'}]);
-        await page.goto(origins.http + '#v=500nm');
-        await page.waitForSelector('body[data-ready="true"]');
+        const page = await common.openPage(browser, origins.http + '#v=500nm',
+            {width: 800, height: 600, dark, bypassCSP: true});
         await page.click('[data-region="4"]');
         await page.evaluate(axeSource);
         const result = await page.evaluate(() => window.axe.run(document));

@@ -2,7 +2,6 @@
 #include "platform/posix/descriptors.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <unistd.h>
 #if defined(__linux__)
 #include <sys/sysmacros.h>
@@ -85,15 +84,10 @@ bool look_at(int fd, struct stat& status, bool& mount_root)
     return ::fstat(fd, &status) == 0;
 }
 
-bool attach_stream(ReportOutput& output, int fd)
+void take_descriptor(ReportOutput& output, int fd)
 {
-    output.file = ::fdopen(fd, "w");
-    if (output.file == nullptr) {
-        close_keeping_errno(fd);
-        return false;
-    }
-    std::setvbuf(output.file, output.buffer, _IOFBF, ReportOutput::buffer_size);
-    return true;
+    output.fd = fd;
+    output.write_error = 0;
 }
 
 bool write_in_place(ReportOutput& output, int fd, const struct stat& status)
@@ -109,7 +103,8 @@ bool write_in_place(ReportOutput& output, int fd, const struct stat& status)
         return false;
     }
     output.temporary = Temporary::none;
-    return attach_stream(output, fd);
+    take_descriptor(output, fd);
+    return true;
 }
 
 bool create_in_place(ReportOutput& output, int directory, const char* name)
@@ -123,3 +118,36 @@ bool create_in_place(ReportOutput& output, int directory, const char* name)
 }
 
 }  // namespace tarnwick::posix
+
+namespace tarnwick {
+
+void write_report_output(ReportOutput& output, const char* bytes, std::size_t count)
+{
+    while (count > 0 && output.write_error == 0) {
+        const ssize_t written = ::write(output.fd, bytes, count);
+        if (written > 0) {
+            bytes += written;
+            count -= static_cast<std::size_t>(written);
+        } else if (written == 0) {
+            // No progress and no reason: a device that takes no more.
+            output.write_error = EIO;
+        } else if (errno != EINTR) {
+            output.write_error = errno != 0 ? errno : EIO;
+        }
+    }
+}
+
+namespace output_steps {
+
+bool output_is_open(const ReportOutput& output) { return output.fd >= 0; }
+
+bool close_output(ReportOutput& output)
+{
+    const int fd = output.fd;
+    output.fd = -1;
+    return ::close(fd) == 0;
+}
+
+}  // namespace output_steps
+
+}  // namespace tarnwick

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The descriptors of a report's output on POSIX systems: closing them
 // without losing a failure's errno, keeping them off the standard
-// descriptors, looking at what they reach, and the stream over them.
+// descriptors, looking at what they reach, and writing the report to them.
 #ifndef TARNWICK_PLATFORM_POSIX_DESCRIPTORS_H
 #define TARNWICK_PLATFORM_POSIX_DESCRIPTORS_H
 
@@ -34,9 +34,8 @@ bool is_standard_stream(const struct stat& target);
 // of a mount (a file bind-mounted there), which no rename can replace.
 bool look_at(int fd, struct stat& status, bool& mount_root);
 
-// The output's stream over fd, in the output's own buffer; fd is closed
-// when no stream could be had.
-bool attach_stream(ReportOutput& output, int fd);
+// fd becomes the output's descriptor, which the report is written to.
+void take_descriptor(ReportOutput& output, int fd);
 
 // A file opened with look_flags becomes the report's, as "w" would have
 // left it: emptied, and blocking again.

@@ -11,6 +11,18 @@ void make_narrow_copy(const veldorant_char* wide, NarrowCopy& copy)
     if (wide == nullptr) {
         return;
     }
+    // An argument in ASCII that fits the inline buffer, as most are, is
+    // copied in the one pass that finds its end.
+    std::size_t ascii = 0;
+    while (ascii < NarrowCopy::inline_capacity - 1 && wide[ascii] != 0 && wide[ascii] < 0x80) {
+        copy.inline_buffer[ascii] = static_cast<char>(wide[ascii]);
+        ++ascii;
+    }
+    if (wide[ascii] == 0) {
+        copy.inline_buffer[ascii] = '\0';
+        copy.text = copy.inline_buffer;
+        return;
+    }
     const std::size_t units = wide_length(wide);
     char* out = reserve_narrow_buffer(copy, units * utf8_bytes_per_unit + 1);
     if (out == nullptr) {

@@ -5,7 +5,6 @@
 // target written in place.
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -40,13 +39,12 @@ Replacement open_replacement(ReportOutput& output, int existing, const struct st
         return directory_refuses_temporary(errno) ? Replacement::in_place : Replacement::failed;
     }
     const Replacement taken = previous != nullptr ? take_over(existing, *previous, fd) : Replacement::opened;
-    if (taken != Replacement::opened || !attach_stream(output, fd)) {
-        if (taken != Replacement::opened) {
-            close_keeping_errno(fd);
-        }
+    if (taken != Replacement::opened) {
+        close_keeping_errno(fd);
         discard_temporary(output);
         return taken == Replacement::in_place ? Replacement::in_place : Replacement::failed;
     }
+    take_descriptor(output, fd);
     output.replaces_existing = previous != nullptr;
     return Replacement::opened;
 }
@@ -107,10 +105,8 @@ Replacement close_looked_at(ReportOutput& output, int fd, Replacement replacemen
     if (::close(fd) == 0 || replacement != Replacement::opened) {
         return replacement;
     }
-    const int error = errno;
-    std::fclose(output.file);
-    output.file = nullptr;
-    errno = error;
+    close_keeping_errno(output.fd);
+    output.fd = -1;
     return Replacement::failed;
 }
 

@@ -184,18 +184,21 @@ void restore_signals(ReportOutput& output)
 
 namespace output_steps {
 
-bool name_unnamed_temporary(ReportOutput& output, std::FILE* file)
+bool name_unnamed_temporary(ReportOutput& output)
 {
-    const int fd = ::fileno(file);
+    const int fd = output.fd;
     // The descriptor itself, where the kernel allows that to anyone who
     // opened the file (Linux 6.10), else its name in /proc.
-    char proc_path[32];
-    std::snprintf(proc_path, sizeof proc_path, "/proc/self/fd/%d", fd);
     const auto link_as = [&](const char* name) {
         if (::linkat(fd, "", output.directory, name, AT_EMPTY_PATH) == 0) {
             return true;
         }
-        return (errno == ENOENT || errno == EPERM) && ::linkat(AT_FDCWD, proc_path, output.directory, name, AT_SYMLINK_FOLLOW) == 0;
+        if (errno != ENOENT && errno != EPERM) {
+            return false;
+        }
+        char proc_path[32];
+        std::snprintf(proc_path, sizeof proc_path, "/proc/self/fd/%d", fd);
+        return ::linkat(AT_FDCWD, proc_path, output.directory, name, AT_SYMLINK_FOLLOW) == 0;
     };
     if (!output.replaces_existing) {
         // A new target is linked under its own name at once, which fails

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -135,7 +136,8 @@ bool attach_stream(ReportOutput& output, int fd, OutputMode mode)
         close_keeping_errno(fd);
         return false;
     }
-    std::setvbuf(output.file, output.buffer, _IOFBF, ReportOutput::buffer_size);
+    std::setvbuf(output.file, output.stream_buffer, _IOFBF, ReportOutput::buffer_size);
+    output.write_error = 0;
     return true;
 }
 
@@ -197,9 +199,25 @@ bool open_report_output(ReportOutput& output, const char* path, OutputMode mode)
     return open_in_place(output, path, mode);
 }
 
+void write_report_output(ReportOutput& output, const char* bytes, std::size_t count)
+{
+    if (output.write_error == 0 && count > 0 && std::fwrite(bytes, 1, count, output.file) != count) {
+        output.write_error = errno != 0 ? errno : EIO;
+    }
+}
+
 namespace output_steps {
 
-bool name_unnamed_temporary(ReportOutput& /*output*/, std::FILE* /*file*/) { return true; }
+bool output_is_open(const ReportOutput& output) { return output.file != nullptr; }
+
+bool name_unnamed_temporary(ReportOutput& /*output*/) { return true; }
+
+bool close_output(ReportOutput& output)
+{
+    std::FILE* const file = output.file;
+    output.file = nullptr;
+    return std::fclose(file) == 0;
+}
 
 namespace {
 

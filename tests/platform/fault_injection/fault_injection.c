@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 /*
- * Makes one fallible call of the C library fail: the Nth open, stream write,
- * flush, close, rename, link, owner or permission change, extended
+ * Makes one fallible call of the C library fail: the Nth open, write, stream
+ * write, flush, close, rename, link, owner or permission change, extended
  * attribute call, descriptor status or control or memory allocation after
  * the count starts. A test may instead run a function of its own just
  * before the Nth call (to change the file system under the caller), or fail
@@ -45,6 +45,7 @@ static int (*real_open64)(const char*, int, ...);
 static int (*real_openat)(int, const char*, int, ...);
 static int (*real_openat64)(int, const char*, int, ...);
 static int (*real_close)(int);
+static ssize_t (*real_write)(int, const void*, size_t);
 static int (*real_rename)(const char*, const char*);
 static int (*real_fchmod)(int, mode_t);
 static int (*real_fstat)(int, struct stat*);
@@ -72,6 +73,8 @@ static int (*real_fclose)(FILE*);
 
 static atomic_int armed;
 static atomic_int refuse_unnamed;
+static atomic_long interrupted_write_limit;
+static atomic_int interrupt_next_write;
 static atomic_int arm_at_first_look;
 static long fail_at;
 static int fail_error = EIO;
@@ -117,6 +120,7 @@ __attribute__((constructor)) static void resolve_real_functions(void)
     RESOLVE(openat);
     RESOLVE(openat64);
     RESOLVE(close);
+    RESOLVE(write);
     RESOLVE(rename);
     RESOLVE(fchmod);
     RESOLVE(fstat);
@@ -198,6 +202,12 @@ void fault_injection_fail_kind(const char* kind, int error)
 }
 
 void fault_injection_refuse_unnamed_files(int refuse) { atomic_store(&refuse_unnamed, refuse != 0); }
+
+void fault_injection_interrupt_writes(long limit)
+{
+    atomic_store(&interrupted_write_limit, limit > 0 ? limit : 0);
+    atomic_store(&interrupt_next_write, 1);
+}
 
 static int is_console(FILE* stream) { return stream == stdin || stream == stdout || stream == stderr; }
 
@@ -396,6 +406,35 @@ int close(int fd)
         return -1;
     }
     return real_close(fd);
+}
+
+ssize_t write(int fd, const void* data, size_t size)
+{
+    if (fd <= 2) {
+        return real_write(fd, data, size);
+    }
+    const long limit = atomic_load(&interrupted_write_limit);
+    if (limit > 0 && atomic_exchange(&interrupt_next_write, 0)) {
+        errno = EINTR;
+        return -1;
+    }
+    if (fails("write")) {
+        return -1;
+    }
+    if (limit > 0) {
+        atomic_store(&interrupt_next_write, 1);
+        if (size > (size_t)limit) {
+            size = (size_t)limit;
+        }
+    }
+    const ssize_t written = real_write(fd, data, size);
+    if (written > 0 && atomic_load(&armed)) {
+        add_bytes((long)written);
+        take_lock();
+        ++counts.writes;
+        release_lock();
+    }
+    return written;
 }
 
 int rename(const char* from, const char* to)

@@ -12,7 +12,8 @@ struct fault_injection_counts {
     int failed;                        /* whether the call to fail was reached */
     char failed_kind[16];              /* which function it was */
     long live_allocations;             /* made while armed and not freed */
-    long bytes_written;                /* through stream writes to files */
+    long bytes_written;                /* through writes to files */
+    long writes;                       /* write() calls to files that wrote bytes */
     long opens_without_close_on_exec;  /* opens for writing a child would inherit */
 };
 
@@ -31,6 +32,11 @@ struct fault_injection_counts fault_injection_stop(void);
 /* At once: every open with O_TMPFILE fails with EOPNOTSUPP (nonzero) as on
  * a file system without unnamed files, or goes ahead (0). */
 void fault_injection_refuse_unnamed_files(int refuse);
+
+/* At once: every write() to a file (not 0-2) is first interrupted (EINTR,
+ * not counted) and then writes at most limit bytes (nonzero), or goes
+ * ahead (0). */
+void fault_injection_interrupt_writes(long limit);
 
 #ifdef __cplusplus
 }

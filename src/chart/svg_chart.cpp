@@ -240,14 +240,8 @@ private:
 
     void put_shortest(double value)
     {
-        constexpr std::size_t room = 32;
-        char* const at = room_for(room);
-        const auto [end, error] = to_chars_shortest(at, at + room, value);
-        if (error != std::errc{}) {
-            put("0");
-            return;
-        }
-        used_ += static_cast<std::size_t>(end - at);
+        char* const at = room_for(32);
+        used_ += static_cast<std::size_t>(tarnwick::put_shortest(at, value) - at);
     }
 
     // Text as XML character data or an attribute value in double quotes:

@@ -93,6 +93,13 @@ char* put_trimmed_fixed(char* at, double value)
     if (!(value > -whole_limit && value < whole_limit)) {  // NaN too
         return general_trimmed_fixed(at, value, Decimals);
     }
+    // Most of the chart's numbers are whole: their digits alone.
+    if (value >= 0 && value < 4294967296.0) {
+        const auto whole = static_cast<std::uint32_t>(value);
+        if (static_cast<double>(whole) == value) {
+            return put_whole_number(at, whole);
+        }
+    }
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     const bool negative = (bits >> 63) != 0;
@@ -145,6 +152,123 @@ char* put_trimmed_fixed(char* at, double value)
         at += places;
     }
     return at;
+}
+
+namespace svg_numbers_detail {
+
+// 10^0 to 10^22, every one exact in a double.
+inline constexpr double exact_powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+inline constexpr int exact_tens = 22;
+
+// Whether digits * 10^exponent, a decimal of at most 15 digits, reads as
+// `value`: one correctly rounded multiplication or division of two exact
+// doubles gives the double nearest the decimal, as reading it would.
+inline bool reads_as(std::uint64_t digits, int exponent, double value)
+{
+    const double whole = static_cast<double>(digits);  // below 10^15: exact
+    if (exponent >= 0) {
+        return exponent <= exact_tens && whole * exact_powers_of_ten[exponent] == value;
+    }
+    return -exponent <= exact_tens && whole / exact_powers_of_ten[-exponent] == value;
+}
+
+}  // namespace svg_numbers_detail
+
+// Writes the shortest text that reads back as `value`, as
+// std::to_chars(first, last, value) writes it: the fewest digits, in fixed
+// or scientific notation, whichever is shorter (fixed on a tie). At most 32
+// bytes. A decimal of up to 15 digits that reads as the value is the only
+// one of that many digits that does (a double holds 15), so the first found,
+// by fewest digits, is to_chars' own; a value without one that a single
+// exact operation can test is left to to_chars.
+inline char* put_shortest(char* at, double value)
+{
+    using namespace svg_numbers_detail;
+    if (!(value >= 1e-22 && value < 1e22)) {  // NaN too
+        return to_chars_shortest(at, at + 32, value).ptr;
+    }
+    // A decimal exponent no lower than the value's own (10^top > value /
+    // 10): the search below then starts at no more digits than it needs.
+    int top = 0;
+    if (value >= 1.0) {
+        while (top < exact_tens && value >= exact_powers_of_ten[top + 1]) {
+            ++top;
+        }
+    } else {
+        int tens = 1;
+        while (tens < exact_tens && value * exact_powers_of_ten[tens] < 1.0) {
+            ++tens;
+        }
+        top = 1 - tens;
+    }
+    constexpr std::uint64_t most_digits = 999999999999999;  // 15
+    for (int count = 1; count <= 15; ++count) {
+        int last = top - count + 1;  // the power of ten of the last digit
+        if (last > exact_tens || last < -exact_tens) {
+            continue;
+        }
+        const double scaled = last >= 0 ? value / exact_powers_of_ten[last] : value * exact_powers_of_ten[-last];
+        const auto nearest = static_cast<std::uint64_t>(scaled + 0.5);
+        for (std::uint64_t digits : {nearest, nearest - 1, nearest + 1}) {
+            if (digits == 0 || digits > most_digits || !reads_as(digits, last, value)) {
+                continue;
+            }
+            for (; digits % 10 == 0; digits /= 10) {
+                ++last;
+            }
+            char text[16];
+            const int length = static_cast<int>(put_whole_number(text, digits) - text);
+            const int lead = last + length - 1;  // the power of ten of the first digit
+            const int magnitude = lead < 0 ? -lead : lead;
+            const int scientific = length + (length > 1 ? 1 : 0) + 2 + (magnitude >= 100 ? 3 : 2);
+            const int fixed = lead < 0 ? length + 1 - lead : (last >= 0 ? lead + 1 : length + 1);
+            if (fixed <= scientific) {
+                if (lead < 0) {  // "0.00" and the digits
+                    *at++ = '0';
+                    *at++ = '.';
+                    for (int zero = 1; zero < -lead; ++zero) {
+                        *at++ = '0';
+                    }
+                    std::memcpy(at, text, static_cast<std::size_t>(length));
+                    return at + length;
+                }
+                if (last >= 0) {  // the digits and zeros
+                    if (value >= 9007199254740992.0) {
+                        // A whole number beyond 2^53: to_chars gives its
+                        // exact digits, as near as the zeros and nearer.
+                        return to_chars_shortest(at, at + 32, value).ptr;
+                    }
+                    std::memcpy(at, text, static_cast<std::size_t>(length));
+                    at += length;
+                    for (int zero = 0; zero < last; ++zero) {
+                        *at++ = '0';
+                    }
+                    return at;
+                }
+                const std::size_t whole_digits = static_cast<std::size_t>(lead + 1);
+                std::memcpy(at, text, whole_digits);
+                at += whole_digits;
+                *at++ = '.';
+                std::memcpy(at, text + whole_digits, static_cast<std::size_t>(length) - whole_digits);
+                return at + (static_cast<std::size_t>(length) - whole_digits);
+            }
+            *at++ = text[0];
+            if (length > 1) {
+                *at++ = '.';
+                std::memcpy(at, text + 1, static_cast<std::size_t>(length - 1));
+                at += length - 1;
+            }
+            *at++ = 'e';
+            *at++ = lead < 0 ? '-' : '+';
+            if (magnitude < 10) {
+                *at++ = '0';
+            }
+            return put_whole_number(at, static_cast<std::uint64_t>(magnitude));
+        }
+    }
+    return to_chars_shortest(at, at + 32, value).ptr;
 }
 
 }  // namespace tarnwick

@@ -313,5 +313,47 @@ TEST(ChartSvgNumbers, TheRoutinePrintsWhatToCharsPrintedOverTheChartsRange)
     EXPECT_EQ(differences<4>(grid), 0);
 }
 
+// The band titles' numbers: the shortest text that reads back, exactly as
+// to_chars gives it, for the catalogue's numbers, decimals of one to 17
+// digits at every exponent, the doubles beside them, powers of ten and
+// random doubles of every magnitude.
+TEST(ChartSvgNumbers, TheShortestNumbersAreToCharsOwn)
+{
+    std::vector<double> values = {1.0, 0.1, 0.3, 2.5e-5, 9.999999999999999e22, 1e23, 5e-324, 1.7976931348623157e308,
+                                  0.0, 123456789012345.6, 1e21, 1e22, 9.5, 99.5, 1e-22, 0.000123};
+    for (const EMRegion& region : em_regions) {
+        values.insert(values.end(), {region.freq_min, region.freq_max, region.wavelength_min, region.wavelength_max,
+                                     region.energy_min, region.energy_max});
+    }
+    for (int exponent = -30; exponent <= 30; ++exponent) {
+        for (const char* digits : {"1", "3", "9", "25", "43", "75", "99", "125", "6626", "16021", "299792458",
+                                   "1234567890123", "123456789012345", "1234567890123456", "12345678901234567"}) {
+            const std::string text = std::string(digits) + "e" + std::to_string(exponent);
+            double value = 0.0;
+            from_chars_double(text.data(), text.data() + text.size(), value);
+            values.push_back(value);
+        }
+    }
+    std::mt19937_64 random(5);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-40, 40);
+    for (int i = 0; i < 20000; ++i) {
+        values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+    }
+    int differ = 0;
+    for (const double value : values) {
+        for (const double near : {std::nextafter(value, -HUGE_VAL), value, std::nextafter(value, HUGE_VAL)}) {
+            char expected[64];
+            const std::string wanted(expected, to_chars_shortest(expected, expected + sizeof expected, near).ptr);
+            char actual[64];
+            const std::string got(actual, put_shortest(actual, near));
+            if (got != wanted && ++differ <= 5) {
+                ADD_FAILURE() << std::hexfloat << near << ": " << got << ", to_chars " << wanted;
+            }
+        }
+    }
+    EXPECT_EQ(differ, 0);
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -113,6 +113,26 @@ TEST(ValueLines, ALineLongerThan65536BytesIsOneErrorAndTheNextLinesAreAnswered)
     EXPECT_EQ(text.err, "tarnwick: line 2: longer than 65536 bytes\n");
 }
 
+// Input is read in blocks: lines that a block's end cuts anywhere (in the
+// blanks, the number, the unit, between CR and LF) are answered as the
+// others are.
+TEST(ValueLines, LinesCutByTheEndOfAnInputBlockAreAnsweredLikeTheRest)
+{
+    std::string input;
+    std::string out;
+    for (int i = 0; i < 40000; ++i) {
+        input += std::string(static_cast<std::size_t>(i % 7), ' ');
+        input += i % 2 == 0 ? "600THz" : "1 m";
+        input += i % 3 == 0 ? "\r\n" : "\n";
+        out += i % 2 == 0 ? "500\n" : "1e+09\n";
+    }
+    ASSERT_GT(input.size(), 4u * 65536u);
+    const HostRun run = run_host({"tarnwick", "--value", "-", "--to", "nm"}, input);
+    EXPECT_EQ(run.status, host::exit_success);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, out);
+}
+
 TEST(ValueTo, OnlyTheValueInTheUnitAskedFor)
 {
     struct ToCase {

@@ -213,6 +213,23 @@ test('the colours of visible light are on the chart with no lane on, the host\'s
     await page.close();
 });
 
+test('every lane on, 360 to 1920 pixels wide: no sideways scrolling, the switches and lists of full size', async () => {
+    for (const width of [360, 768, 1280, 1920]) {
+        const page = await open({width, height: 900});
+        for (const {id} of systems) {
+            await page.click(`#lane-systems input[data-system="${id}"]`);
+            await page.waitForSelector(`#chart #lane-${id}`);
+        }
+        const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+        assert.ok(overflow <= 0, `${width}: ${overflow} px too wide`);
+        const sizes = await page.$$eval('#lane-systems label.switch, #lane-pickers select',
+            (elements) => elements.map((element) => element.getBoundingClientRect().height));
+        assert.equal(sizes.length, 2 * systems.length, `${width}`);
+        assert.ok(sizes.every((height) => height >= 44), `${width}: ${sizes}`);
+        await page.close();
+    }
+});
+
 test('axe finds nothing with every lane on and a band chosen, light and dark', async () => {
     const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
     for (const dark of [false, true]) {

@@ -44,12 +44,10 @@ fields="Package Version Architecture Section Description Maintainer"
 if [ "$package" != tarnwick ] || [ "$architecture" != "$(dpkg --print-architecture)" ]; then
     fields="$fields Depends"
 fi
-# Each field is taken whole first: grep -q leaving early would end dpkg-deb
-# with SIGPIPE, which pipefail takes for a failure.
 for field in $fields; do
-    [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "$package has no $field"
+    dpkg-deb -f "$deb" "$field" | grep . >/dev/null || fail "$package has no $field"
 done
-if [ -n "$(dpkg-deb -f "$deb" Homepage)" ]; then
+if dpkg-deb -f "$deb" Homepage | grep . >/dev/null; then
     fail "$package names a Homepage: $(dpkg-deb -f "$deb" Homepage)"
 fi
 grep -q '^License: MIT$' <(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/doc/$package/copyright") ||

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The named lines that an answer points out when a value lies near one.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -23,8 +24,8 @@ constexpr std::array<SpectralLine, 5> lines = {{
     {"Na D1", 508333208422876.06, "sodium 3p 2P1/2 to 3s, 589.7558 nm in vacuum, 589.5924 nm in air"},
 }};
 
-// Most values are nowhere near a line: two comparisons with each line's
-// window, a margin around its 0.5 %, before the division that decides.
+// Most values are nowhere near a line: a look at the lines' windows (each a
+// margin around its 0.5 %, in rising order) before the divisions that decide.
 struct Window {
     double low_hz;
     double high_hz;
@@ -34,8 +35,35 @@ constexpr std::array<Window, lines.size()> windows = [] {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         all[i] = {lines[i].frequency_hz * 0.99, lines[i].frequency_hz * 1.01};
     }
+    std::sort(all.begin(), all.end(), [](const Window& a, const Window& b) { return a.low_hz < b.low_hz; });
     return all;
 }();
+
+// Out of line, so that the common case of no line sets up none of its frame.
+[[gnu::noinline]] std::vector<LineMatch> matches_near(double frequency_hz)
+{
+    std::vector<LineMatch> near;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const double offset = (frequency_hz - lines[i].frequency_hz) / lines[i].frequency_hz;
+        if (std::fabs(offset) <= line_tolerance) {
+            near.push_back({lines[i], offset});
+        }
+    }
+    return near;
+}
+
+bool in_a_window(double frequency_hz)
+{
+    for (const Window& window : windows) {
+        if (!(frequency_hz > window.low_hz)) {
+            return false;  // below this window and every later one
+        }
+        if (frequency_hz < window.high_hz) {
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -43,17 +71,10 @@ std::span<const SpectralLine> spectral_lines() { return lines; }
 
 std::vector<LineMatch> lines_near(double frequency_hz)
 {
-    std::vector<LineMatch> near;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!(frequency_hz > windows[i].low_hz && frequency_hz < windows[i].high_hz)) {
-            continue;
-        }
-        const double offset = (frequency_hz - lines[i].frequency_hz) / lines[i].frequency_hz;
-        if (std::fabs(offset) <= line_tolerance) {
-            near.push_back({lines[i], offset});
-        }
+    if (!in_a_window(frequency_hz)) {
+        return {};
     }
-    return near;
+    return matches_near(frequency_hz);
 }
 
 }  // namespace tarnwick

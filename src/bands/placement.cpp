@@ -124,7 +124,7 @@ constexpr Slots slots_of(Quantity quantity)
 constexpr Slots frequency_slots = slots_of(Quantity::frequency);
 constexpr Slots wavelength_slots = slots_of(Quantity::wavelength);
 
-const BandSet& rows_at(const Slots& slots, double x)
+inline const BandSet& rows_at(const Slots& slots, double x)
 {
     static constexpr BandSet none{};
     if (!(x > 0.0)) {
@@ -150,6 +150,9 @@ struct SystemLows {
     std::array<double, band_total> lows{};
     std::size_t first = 0;
     std::size_t count = 0;
+    // The number of lower bounds below each quarter octave's lowest figure,
+    // where the array path's search of a figure starts.
+    std::array<std::uint8_t, quarter_count> lows_below_quarter{};
 };
 
 constexpr std::array<SystemLows, band_system_count> system_lows = [] {
@@ -160,6 +163,15 @@ constexpr std::array<SystemLows, band_system_count> system_lows = [] {
             system.first = i;
         }
         system.lows[system.count++] = all_bands[i].low_base;
+    }
+    for (SystemLows& system : all) {
+        for (std::size_t q = 0; q < quarter_count; ++q) {
+            std::size_t below = 0;
+            while (below < system.count && system.lows[below] < quarter_floor(q)) {
+                ++below;
+            }
+            system.lows_below_quarter[q] = static_cast<std::uint8_t>(below);
+        }
     }
     return all;
 }();
@@ -240,7 +252,6 @@ void band_indices_of_figures(BandSystem system, const double* figures, std::size
     const BandSystemInfo& info = band_system_info(system);
     const SystemLows& rows = system_lows[static_cast<std::size_t>(system)];
     const double* first = rows.lows.data();
-    const double* last = first + rows.count;
     const Band* table = all_bands + rows.first;
     const bool low_included = table[0].low_included;
     if (info.overlapping) {
@@ -250,12 +261,25 @@ void band_indices_of_figures(BandSystem system, const double* figures, std::size
         }
         return;
     }
+    // The rows passed: from the figure's quarter octave on, one lower bound
+    // at a time (a quarter holds a few at most).
+    const std::size_t n = rows.count;
     for (std::size_t i = 0; i < count; ++i) {
         const double figure = figures[i];
-        const double* passed =
-            low_included ? std::upper_bound(first, last, figure) : std::lower_bound(first, last, figure);
-        const std::ptrdiff_t candidate = passed - first - 1;
-        out[i] = candidate >= 0 && holds_figure(table[candidate], figure) ? static_cast<int>(candidate) : -1;
+        if (!(figure > 0.0)) {
+            out[i] = -1;  // NaN, zero and negative figures are in no band
+            continue;
+        }
+        const std::uint64_t key = quarter_key(figure);
+        std::size_t passed = 0;
+        if (key >= lowest_quarter_key) {
+            passed = rows.lows_below_quarter[static_cast<std::size_t>(
+                std::min<std::uint64_t>(key - lowest_quarter_key, quarter_count - 1))];
+        }
+        while (passed < n && (low_included ? first[passed] <= figure : first[passed] < figure)) {
+            ++passed;
+        }
+        out[i] = passed > 0 && holds_figure(table[passed - 1], figure) ? static_cast<int>(passed - 1) : -1;
     }
 }
 

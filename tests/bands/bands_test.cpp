@@ -360,16 +360,24 @@ TEST(BandPlacement, ManyValuesAtOnceAsEachAlone)
     for (int i = 0; i < 1200; ++i) {
         values.push_back(std::pow(10.0, i * 0.01));  // more than one block of the array path
     }
+    // Every edge and the doubles beside it, in hertz and in metres: the
+    // array path's own search at each bound.
+    for (const Band& band : bands()) {
+        for (const double edge : {band.low_base, band.high_base}) {
+            values.insert(values.end(), {std::nextafter(edge, 0.0), edge, std::nextafter(edge, infinity)});
+        }
+    }
     const Unit hertz = *parse_unit("Hz");
     const Unit nanometres = *parse_unit("nm");
+    const Unit metres = *parse_unit("m");
     for (const Constants constants : {Constants::reference, Constants::exact}) {
         for (const BandSystemInfo& info : band_systems()) {
-            for (const Unit& unit : {hertz, nanometres}) {
+            for (const Unit& unit : {hertz, nanometres, metres}) {
                 std::vector<int> out(values.size(), -2);
                 band_indices(values.data(), values.size(), unit, constants, info.system, out.data());
                 for (std::size_t i = 0; i < values.size(); ++i) {
                     const bool in_hertz = unit.quantity == Quantity::frequency;
-                    const double base = in_hertz ? values[i] : values[i] / 1e9;
+                    const double base = in_hertz || unit.exponent == 0 ? values[i] : values[i] / 1e9;
                     int expected = -1;
                     if (values[i] > 0.0 && values[i] < infinity) {
                         const double f = in_hertz ? base : frequency_of_wavelength(base, constants);

@@ -217,6 +217,10 @@ private:
 
     [[gnu::always_inline]] void put(std::string_view piece)
     {
+        // An empty piece may carry a null pointer, which memcpy must not see.
+        if (piece.empty()) {
+            return;
+        }
         std::memcpy(room_for(piece.size()), piece.data(), piece.size());
         used_ += piece.size();
     }

@@ -27,7 +27,7 @@ here=$source/tests/consumer
 packages="python3-tarnwick tarnwick libtarnwick-dev libtarnwick1"
 [ "$(id -u)" -eq 0 ] || fail "installs packages: run as root"
 for package in $packages; do
-    if dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qv not-installed; then
+    if dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -v not-installed >/dev/null; then
         fail "$package is installed already; remove it first (dpkg -r $package)"
     fi
 done
@@ -38,7 +38,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/tarnwick-deb-XXXXXX")
 remove_installed() {
     local package
     for package in $packages; do
-        if dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -q '^installed'; then
+        if dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep '^installed' >/dev/null; then
             dpkg -r "$package" >/dev/null
         fi
     done
@@ -61,7 +61,7 @@ if [ -n "$python_deb" ]; then
     } | sort >"$work/python-expected.txt"
     diff -u --label expected --label "$(basename "$python_deb")" "$work/python-expected.txt" "$work/python-packaged.txt" ||
         fail "python3-tarnwick does not hold exactly the module's files"
-    dpkg-deb -f "$python_deb" Depends | grep -q 'python3 (>= 3\.[0-9]*), python3 (<< 3\.[0-9]*), python3-numpy' ||
+    dpkg-deb -f "$python_deb" Depends | grep 'python3 (>= 3\.[0-9]*), python3 (<< 3\.[0-9]*), python3-numpy' >/dev/null ||
         fail "python3-tarnwick does not depend on one minor version of python3 and on python3-numpy"
     lintian --tag-display-limit 0 "$python_deb" 2>&1 | grep -v 'running with root privileges' | tee "$work/python-lintian.txt" || true
     if grep -q '^[EW]:' "$work/python-lintian.txt"; then
@@ -109,7 +109,7 @@ fi
 echo "== dpkg -r leaves nothing behind"
 dpkg -r $packages >/dev/null
 for package in $packages; do
-    if dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qv not-installed; then
+    if dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -v not-installed >/dev/null; then
         fail "dpkg still knows $package: $(dpkg-query -W -f='${db:Status-Status}' "$package")"
     fi
 done

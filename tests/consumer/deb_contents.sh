@@ -45,9 +45,9 @@ if [ "$package" != tarnwick ] || [ "$architecture" != "$(dpkg --print-architectu
     fields="$fields Depends"
 fi
 for field in $fields; do
-    dpkg-deb -f "$deb" "$field" | grep -q . || fail "$package has no $field"
+    dpkg-deb -f "$deb" "$field" | grep . >/dev/null || fail "$package has no $field"
 done
-if dpkg-deb -f "$deb" Homepage | grep -q .; then
+if dpkg-deb -f "$deb" Homepage | grep . >/dev/null; then
     fail "$package names a Homepage: $(dpkg-deb -f "$deb" Homepage)"
 fi
 grep -q '^License: MIT$' <(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/doc/$package/copyright") ||

@@ -2,7 +2,9 @@
 // The web page's figures in headless Chromium, each beside the floor page
 // (tests/web/floor: c/λ computed in script and written into the DOM) in the
 // same run: bytes as shipped and gzip-compressed; navigation to the first
-// answer painted (taken in the page, from its navigation start); a
+// answer painted (taken in the page, from its navigation start, as the
+// engine's Element Timing of the answer's text, and as the first task after
+// the frame that follows it, which waits for any task queued before); a
 // keystroke to its paint and a drag step to its paint (from the input or
 // pointer event to the frame after the answer changed); the longest gap
 // between frames while dragging; and one `tarnwick --value` run timed
@@ -49,7 +51,13 @@ function instrument() {
         const json = answer.dataset.json;
         if (times.answer === undefined && json) {
             times.answer = performance.now();
-            painted((at) => { times.painted = at; });
+            painted((at) => { times.paintedAfterTasks = at; });
+            // The answer's own text is timed by the engine when it is
+            // painted (Element Timing), before any task the page left for
+            // after its first frame.
+            for (const element of [answer, ...answer.querySelectorAll('*')]) {
+                element.setAttribute('elementtiming', 'answer');
+            }
         }
         if (pendingEvent && json !== lastJson) {
             const event = pendingEvent;
@@ -58,6 +66,13 @@ function instrument() {
         }
         lastJson = json;
     }).observe(document, {subtree: true, attributes: true, attributeFilter: ['data-json']});
+    new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) {
+            if (entry.identifier === 'answer' && times.painted === undefined && times.answer !== undefined) {
+                times.painted = entry.renderTime || entry.loadTime;
+            }
+        }
+    }).observe({type: 'element', buffered: true});
     let last = null;
     const frame = (now) => {
         if (last !== null && times.recordFrames) {
@@ -71,12 +86,15 @@ function instrument() {
 
 async function measure(browser, origin, runs) {
     const loads = [];
+    const loadsAfterTasks = [];
     for (let run = 0; run < runs; ++run) {
         const page = await browser.newPage();
         await page.evaluateOnNewDocument(instrument);
         await page.goto(`${origin}/index.html#v=500nm`);
-        await page.waitForFunction(() => window.tarnwickBenchTimes.painted !== undefined);
+        await page.waitForFunction(() => window.tarnwickBenchTimes.painted !== undefined &&
+            window.tarnwickBenchTimes.paintedAfterTasks !== undefined);
         loads.push(await page.evaluate(() => window.tarnwickBenchTimes.painted));
+        loadsAfterTasks.push(await page.evaluate(() => window.tarnwickBenchTimes.paintedAfterTasks));
         await page.close();
     }
     const page = await browser.newPage();
@@ -108,7 +126,7 @@ async function measure(browser, origin, runs) {
     const times = await page.evaluate(() => window.tarnwickBenchTimes);
     await page.close();
     const of = (type) => times.events.filter((event) => event.type === type).map((event) => event.ms);
-    return {load: median(loads), keystroke: median(of('input')), drag: median(of('pointermove')),
+    return {load: median(loads), loadAfterTasks: median(loadsAfterTasks), keystroke: median(of('input')), drag: median(of('pointermove')),
         dragSteps: of('pointermove').length, keystrokes: of('input').length,
         longestFrame: Math.max(...times.frames), frames: times.frames.length};
 }
@@ -159,7 +177,9 @@ async function measure(browser, origin, runs) {
         }
     };
     console.log(`page bytes (every file of the site): ${shipped} shipped, ${compressed} gzip -9`);
-    row('navigation to the first answer painted (#v=500nm), median of 15', 'load');
+    row('navigation to the first answer painted (#v=500nm, Element Timing of its text), median of 15', 'load');
+    row('navigation to the task after the frame after the answer (requestAnimationFrame, then setTimeout 0), ' +
+        'median of 15', 'loadAfterTasks');
     row(`keystroke to its paint, median of ${page[0].keystrokes} a round`, 'keystroke');
     row(`drag step to its paint, median of ${page[0].dragSteps} a round`, 'drag');
     console.log(`longest gap between frames while dragging: page ` +

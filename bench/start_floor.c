@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 /*
  * The least a process can do to give the host's result for the start-up
- * figures: the bytes of `tarnwick --value 500nm`, `--catalogue --json` and
- * `--chart` written to standard output with one write, and those of
+ * figures: the bytes of `tarnwick --version` (the start with next to no
+ * work), `--value 500nm`, `--catalogue --json` and `--chart` written to
+ * standard output with one write, and those of
  * `--chart --svg PATH` written to PATH as the host writes a new file (an
  * unnamed file in the directory, one write, linked under its name). Linked
  * statically, so that nothing starts faster.
- *   start_floor value|catalogue-json|chart|svg PATH
+ *   start_floor version|value|catalogue-json|chart|svg PATH
  */
 #define _GNU_SOURCE
 
@@ -15,6 +16,8 @@
 #include <string.h>
 #include <unistd.h>
 
+extern const unsigned char start_version[];
+extern const size_t start_version_size;
 extern const unsigned char start_value[];
 extern const size_t start_value_size;
 extern const unsigned char start_catalogue_json[];
@@ -41,6 +44,9 @@ int main(int argc, char** argv)
     }
     if (argc != 2) {
         return 2;
+    }
+    if (strcmp(argv[1], "version") == 0) {
+        return write_all(STDOUT_FILENO, start_version, start_version_size);
     }
     if (strcmp(argv[1], "value") == 0) {
         return write_all(STDOUT_FILENO, start_value, start_value_size);

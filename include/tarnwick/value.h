@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tarnwick/conversion.h"
 #include "tarnwick/units.h"
 
 namespace tarnwick {
@@ -61,10 +62,8 @@ inline double frequency_of_energy_ev(double energy_ev, Constants constants)
 // accepted. Units are case-sensitive.
 std::optional<Unit> parse_unit(std::string_view symbol);
 
-// value in `from` as a number of `to`, through the frequency where the
-// quantities differ. NaN for a value that is not positive and finite, or
-// whose conversion overflows or underflows.
-double convert(double value, const Unit& from, const Unit& to, Constants constants);
+// convert(value, from, to, constants), a number of one unit in another, is
+// in conversion.h (inline).
 
 // convert on `count` values at once, into out[0..count): the same figures,
 // without a call or an allocation per value.

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Numbers from one unit to another, for one value or many. A conversion is
-// laid out once as its list of single operations (the route of
-// catalogue/physics.h) and run over the values: one value goes through the
-// operations in turn; many go through a loop of the plan's operations fused
-// (up to three, the conversions of one quantity to another and most
-// others), or else in blocks, one operation at a time. Each is a plain loop
-// that the compiler vectorizes, and every value gets the same bits as it
-// would alone.
+// Numbers from one unit to another, many at once (one value alone goes
+// through conversion.cpp's formulas). A conversion is laid out once as its
+// list of single operations (the route of catalogue/physics.h) and run over
+// the values: a loop of the plan's operations fused (up to three, the
+// conversions of one quantity to another and most others), or else in
+// blocks, one operation at a time. Each is a plain loop that the compiler
+// vectorizes, and every value gets the same bits as it would alone.
 #include <cstddef>
 #include <limits>
 
@@ -167,41 +166,6 @@ void run_plan(const Plan& plan, const double* values, std::size_t count, double*
 }
 
 }  // namespace
-
-namespace {
-
-// value times 10^exponent, as the plan's scaling step: a multiplication by
-// an exact power, or a division by one for a negative exponent.
-double scaled(double value, int exponent)
-{
-    if (exponent > 0) {
-        return value * powers_of_ten[exponent];
-    }
-    if (exponent < 0) {
-        return value / powers_of_ten[-exponent];
-    }
-    return value;
-}
-
-bool within_prefixes(int exponent) { return exponent >= -widest_unit_exponent && exponent <= widest_unit_exponent; }
-
-}  // namespace
-
-// The plan of one value: its steps, with the route between the base units
-// compiled into one function.
-double convert(double value, const Unit& from, const Unit& to, Constants constants)
-{
-    if (!within_prefixes(from.exponent) || !within_prefixes(to.exponent)) {
-        return not_a_number;
-    }
-    double figure = scaled(value, from.exponent);
-    const BaseUnit from_base = base_unit_of(from);
-    const BaseUnit to_base = base_unit_of(to);
-    if (from_base != to_base) {
-        figure = along_route(from_base, to_base, constants, figure);
-    }
-    return checked(scaled(figure, -to.exponent));
-}
 
 void convert_values(const double* values, std::size_t count, const Unit& from, const Unit& to,
                     Constants constants, double* out)

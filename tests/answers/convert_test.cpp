@@ -4,6 +4,7 @@
 // cannot be converted.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -103,6 +104,54 @@ TEST(Convert, WhatCannotBeConvertedIsNaN)
     for (const char* unknown : {"nM", "furlong", "", "kilo", "Mhz"}) {
         EXPECT_FALSE(parse_unit(unknown).has_value()) << unknown;
     }
+}
+
+// Every exponent within the prefixes, on either side and for every pair of
+// base units, gives one value the bits that the many-values path gives it;
+// beyond the prefixes (on either side, to the ends of int) nothing
+// converts, and a quantity beyond the four is converted as an energy.
+TEST(Convert, EveryPrefixExponentAndWhatLiesBeyond)
+{
+    const Unit bases[] = {unit("Hz"), unit("m"), unit("cm-1"), unit("eV"), unit("J")};
+    const double values[] = {1.0, 500.0, 3e-9, 7.5e14, 1e-300, 1e300, 0.0, -2.0, NAN, INFINITY};
+    constexpr std::size_t n = sizeof values / sizeof values[0];
+    for (const Constants constants : {Constants::reference, Constants::exact}) {
+        for (const Unit& from_base : bases) {
+            for (const Unit& to_base : bases) {
+                for (int from_exponent = -24; from_exponent <= 24; ++from_exponent) {
+                    for (int to_exponent = -24; to_exponent <= 24; to_exponent += 3 + (from_exponent & 1)) {
+                        Unit from = from_base;
+                        Unit to = to_base;
+                        from.exponent = from_exponent;
+                        to.exponent = to_exponent;
+                        double many[n];
+                        convert_values(values, n, from, to, constants, many);
+                        for (std::size_t i = 0; i < n; ++i) {
+                            const double one = convert(values[i], from, to, constants);
+                            EXPECT_EQ(std::memcmp(&one, &many[i], sizeof one), 0)
+                                << values[i] << " from exponent " << from_exponent << " to " << to_exponent << " ("
+                                << constants_name(constants) << "): " << one << " against " << many[i];
+                        }
+                    }
+                }
+            }
+        }
+    }
+    const int beyond[] = {25, -25, 1000, INT_MAX, INT_MIN};
+    for (const int exponent : beyond) {
+        for (const Unit& other : bases) {
+            const Unit far{other.quantity, other.in_joules, exponent};
+            EXPECT_TRUE(std::isnan(convert(1.0, far, unit("nm"), Constants::exact))) << exponent;
+            EXPECT_TRUE(std::isnan(convert(1.0, unit("THz"), far, Constants::reference))) << exponent;
+            EXPECT_TRUE(std::isnan(convert(1.0, far, far, Constants::reference))) << exponent;
+        }
+    }
+    // 1 keV is 1000 eV whichever way the quantity is spelled.
+    const Unit odd_quantity{static_cast<Quantity>(7), false, 3};
+    EXPECT_EQ(convert(1.0, odd_quantity, unit("eV"), Constants::reference), 1000.0);
+    EXPECT_EQ(convert(2.0, odd_quantity, unit("nm"), Constants::exact),
+              convert(2.0, unit("keV"), unit("nm"), Constants::exact));
+    EXPECT_EQ(convert(1e-3, unit("J"), Unit{static_cast<Quantity>(9), true, -3}, Constants::exact), 1.0);
 }
 
 // Many values at once give each value the bits that convert gives it, for

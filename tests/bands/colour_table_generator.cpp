@@ -198,7 +198,7 @@ int main()
     std::printf("// SPDX-License-Identifier: MIT\n");
     std::printf("// The sRGB colour of monochromatic light from %.17g to %.17g nm in runs, made\n", lowest, highest);
     std::printf("// from the formula of colour.cpp by tests/bands/colour_table_generator.cpp\n");
-    std::printf("// (which says how) and held to it by tests/bands/bands_test.cpp. Do not edit.\n");
+    std::printf("// (which says how) and held to it by tests/bands/colour_table_test.cpp. Do not edit.\n");
     std::printf("#ifndef TARNWICK_BANDS_COLOUR_TABLE_H\n#define TARNWICK_BANDS_COLOUR_TABLE_H\n\n");
     std::printf("#include <cstdint>\n\nnamespace tarnwick::colour_table {\n\n");
     std::printf("// A run whose colour only the formula gives: a code changes in it.\n");

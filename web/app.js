@@ -213,9 +213,11 @@
         zoom.replaceChildren(copy);
     }
 
-    // The copy scrolled so that the marker is in the middle of its box.
+    // The copy scrolled so that the marker is in the middle of its box: only
+    // where the copy is shown, since reading its size lays out the page.
+    const narrowScreen = window.matchMedia('(max-width: 40rem)');
     function followInZoom(x) {
-        if (!zoom.clientWidth || zoom.scrollWidth <= zoom.clientWidth) {
+        if (!narrowScreen.matches || !zoom.clientWidth || zoom.scrollWidth <= zoom.clientWidth) {
             return;
         }
         const svg = zoom.firstElementChild;
@@ -743,6 +745,8 @@
         // Hidden, not removed: the bar under it stays where it is.
         chart.addEventListener('pointerleave', () => { readout.style.visibility = 'hidden'; });
         slider.addEventListener('keydown', stepSlider);
+        // Narrowed to show the chart's copy: put the value in its view.
+        narrowScreen.addEventListener('change', showMark);
         document.getElementById('value-form').addEventListener('submit', (event) => event.preventDefault());
         input.addEventListener('input', () => setValue(input.value));
         for (const field of fields) {

@@ -17,3 +17,6 @@ add_compile_options(-Os)
 # format), but its default brings in libc++'s whole locale and stream code,
 # a third of the module: a fixed separator leaves it out.
 add_compile_definitions(FMT_STATIC_THOUSANDS_SEPARATOR=',')
+# The library builds some of its tables at compile time; clang stops a
+# constant evaluation after a million steps by default, GCC after far more.
+add_compile_options(-fconstexpr-steps=268435456)

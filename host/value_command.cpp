@@ -23,12 +23,12 @@ enum class Answered { in_a_region, in_no_region, unreadable };
 Answered answer_into(std::string& out, std::string& error, QueryAnswer& read, std::string_view query,
                      const ValueOptions& options)
 {
-    if (!answer_query_into(query, options.constants, read)) {
-        error.swap(read.error);
-        return Answered::unreadable;
-    }
     if (options.to_unit) {
-        const double figure = answer_in_unit(read.answer, *options.to_unit);
+        // The figure alone: no regions, no answer to keep.
+        double figure = 0.0;
+        if (!answer_query_in_unit(query, options.constants, *options.to_unit, figure, error)) {
+            return Answered::unreadable;
+        }
         if (!std::isfinite(figure)) {
             error = out_of_range_text(query);
             return Answered::unreadable;
@@ -36,6 +36,10 @@ Answered answer_into(std::string& out, std::string& error, QueryAnswer& read, st
         append_shortest_number(out, figure);
         out += '\n';
         return Answered::in_a_region;
+    }
+    if (!answer_query_into(query, options.constants, read)) {
+        error.swap(read.error);
+        return Answered::unreadable;
     }
     if (options.json) {
         append_value_answer_json(out, read.answer);

@@ -138,6 +138,15 @@ QueryAnswer answer_query(std::string_view text, Constants constants);
 // allocates nothing once they have grown. Returns into.ok.
 bool answer_query_into(std::string_view text, Constants constants, QueryAnswer& into);
 
+// One figure of a typed value, as answer_query then answer_in_unit give it,
+// without the regions or a copy of the text, for a caller that prints the
+// figure alone. True
+// with answer_in_unit's figure (NaN where that gives NaN); false with
+// answer_query's error where the text cannot be read or its answer cannot
+// be represented.
+bool answer_query_in_unit(std::string_view text, Constants constants, const Unit& unit, double& figure,
+                          std::string& error);
+
 // "frequency", "wavelength", "energy", "wavenumber"; "reference", "exact".
 const char* quantity_name(Quantity quantity);
 const char* constants_name(Constants constants);

@@ -124,12 +124,14 @@ bool answer_query_into(std::string_view text, Constants constants, QueryAnswer& 
     return into.ok;
 }
 
-double answer_in_unit(const ValueAnswer& answer, const Unit& unit)
+namespace {
+
+// A base unit's figure in `unit` of the same base unit.
+double shifted_into(double base, const Unit& unit)
 {
-    if (!answer.representable || !valid_exponent(unit)) {
+    if (!valid_exponent(unit)) {
         return not_a_number;
     }
-    const double base = answer.*answer_figures[static_cast<int>(base_unit_of(unit))];
     if (unit.exponent == 0) {
         return base;
     }
@@ -157,6 +159,38 @@ double answer_in_unit(const ValueAnswer& answer, const Unit& unit)
         return not_a_number;
     }
     return value;
+}
+
+}  // namespace
+
+double answer_in_unit(const ValueAnswer& answer, const Unit& unit)
+{
+    if (!answer.representable) {
+        return not_a_number;
+    }
+    return shifted_into(answer.*answer_figures[static_cast<int>(base_unit_of(unit))], unit);
+}
+
+bool answer_query_in_unit(std::string_view text, Constants constants, const Unit& unit, double& figure,
+                          std::string& error)
+{
+    ValueParse parse = parse_value(text);
+    if (!parse.ok) {
+        error = std::move(parse.error);
+        return false;
+    }
+    // Every figure, as the answer has them: a value is out of range when
+    // any of them is, whichever unit is asked for.
+    const BaseFigures figures =
+        figures_of(base_unit_of(parse.value.quantity, parse.value.in_joules), parse.value.magnitude, constants);
+    for (int base = 0; base < base_unit_count; ++base) {
+        if (!positive_finite(figures.figure[base])) {
+            error = out_of_range_text(text);
+            return false;
+        }
+    }
+    figure = shifted_into(figures.figure[static_cast<int>(base_unit_of(unit))], unit);
+    return true;
 }
 
 }  // namespace tarnwick

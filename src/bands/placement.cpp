@@ -54,18 +54,38 @@ std::uint64_t quarter_key(double x)
     return bits >> (52 - quarter_bits);
 }
 
-// The lowest figure of quarter q, exactly (a power of two times 1, 1.25, 1.5 or 1.75).
-constexpr double quarter_floor(std::size_t q)
-{
-    const int octave = lowest_octave + static_cast<int>(q >> quarter_bits);
+// The lowest figure of each quarter, exactly (a power of two times 1,
+// 1.25, 1.5 or 1.75).
+constexpr std::array<double, quarter_count> quarter_floors = [] {
+    std::array<double, quarter_count> floors{};
     double power = 1.0;
-    for (int i = 0; i < octave; ++i) {
-        power *= 2.0;
-    }
-    for (int i = 0; i > octave; --i) {
+    for (int i = 0; i > lowest_octave; --i) {
         power /= 2.0;
     }
-    return power * (1.0 + static_cast<double>(q & ((1u << quarter_bits) - 1)) / (1u << quarter_bits));
+    constexpr std::size_t per_octave = std::size_t{1} << quarter_bits;
+    for (std::size_t octave = 0; octave * per_octave < quarter_count; ++octave) {
+        for (std::size_t q = 0; q < per_octave; ++q) {
+            floors[octave * per_octave + q] = power * (1.0 + static_cast<double>(q) / per_octave);
+        }
+        power *= 2.0;
+    }
+    return floors;
+}();
+
+// For each quarter, how many of the sorted figures lie below its lowest figure.
+template <std::size_t N>
+constexpr std::array<std::uint8_t, quarter_count> counts_below_quarters(const std::array<double, N>& sorted,
+                                                                        std::size_t count)
+{
+    std::array<std::uint8_t, quarter_count> below_quarter{};
+    std::size_t below = 0;
+    for (std::size_t q = 0; q < quarter_count; ++q) {
+        while (below < count && sorted[below] < quarter_floors[q]) {
+            ++below;
+        }
+        below_quarter[q] = static_cast<std::uint8_t>(below);
+    }
+    return below_quarter;
 }
 
 struct Slots {
@@ -111,13 +131,7 @@ constexpr Slots slots_of(Quantity quantity)
             }
         }
     }
-    for (std::size_t q = 0; q < quarter_count; ++q) {
-        std::size_t below = 0;
-        while (below < n && slots.edges[below] < quarter_floor(q)) {
-            ++below;
-        }
-        slots.edges_below_quarter[q] = static_cast<std::uint8_t>(below);
-    }
+    slots.edges_below_quarter = counts_below_quarters(slots.edges, n);
     return slots;
 }
 
@@ -165,13 +179,7 @@ constexpr std::array<SystemLows, band_system_count> system_lows = [] {
         system.lows[system.count++] = all_bands[i].low_base;
     }
     for (SystemLows& system : all) {
-        for (std::size_t q = 0; q < quarter_count; ++q) {
-            std::size_t below = 0;
-            while (below < system.count && system.lows[below] < quarter_floor(q)) {
-                ++below;
-            }
-            system.lows_below_quarter[q] = static_cast<std::uint8_t>(below);
-        }
+        system.lows_below_quarter = counts_below_quarters(system.lows, system.count);
     }
     return all;
 }();

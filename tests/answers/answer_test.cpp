@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -291,6 +292,59 @@ TEST(AnswerQuery, IntoAKeptAnswerIsTheSameAsAnswerQuery)
         std::string text = "before\n";
         append_value_answer_text(text, got);
         EXPECT_EQ(text, "before\n" + value_answer_text(want.answer)) << step.text;
+    }
+}
+
+// One figure of a typed value: the figure answer_query and answer_in_unit
+// give, bit for bit, or answer_query's error.
+TEST(AnswerQuery, InUnitIsTheAnswersFigure)
+{
+    struct Case {
+        const char* text;
+        Constants constants;
+        const char* unit;
+        const char* figure;  // shortest digits; nullptr where the answer fails
+    };
+    const Case cases[] = {
+        {"500 nm", Constants::reference, "nm", "500"},  // 5e-07 m, digits shifted
+        {"1 GHz", Constants::reference, "MHz", "1000"},
+        {"1 m", Constants::exact, "Hz", "299792458"},
+        {"1 m", Constants::reference, "Hz", "3e+08"},
+        {"1 GHz", Constants::reference, "nm", "3e+08"},  // 0.3 m
+        {"13.6 eV", Constants::exact, "eV", "13.6"},
+        {"1 kJ", Constants::reference, "J", "1000"},
+        {"  2   cm-1 ", Constants::exact, "cm-1", "2"},
+        {"1 cm-1", Constants::reference, "m", "0.01"},
+        // Every figure representable, but 1e310 fHz is not: NaN, as
+        // answer_in_unit gives, for the caller to report.
+        {"1e295 Hz", Constants::reference, "fHz", "nan"},
+        {"500 furlongs", Constants::reference, "Hz", nullptr},
+        {"0 nm", Constants::reference, "Hz", nullptr},
+        {"", Constants::exact, "Hz", nullptr},
+        // The figure asked for is fine; another underflows.
+        {"1e-300 Hz", Constants::reference, "Hz", nullptr},
+        {"1e-310 m", Constants::reference, "m", nullptr},
+    };
+    std::string error = "left from before";
+    for (const Case& c : cases) {
+        const std::optional<Unit> unit = parse_unit(c.unit);
+        ASSERT_TRUE(unit) << c.unit;
+        const QueryAnswer want = answer_query(c.text, c.constants);
+        double figure = -1.0;
+        const bool ok = answer_query_in_unit(c.text, c.constants, *unit, figure, error);
+        EXPECT_EQ(ok, c.figure != nullptr) << c.text;
+        EXPECT_EQ(ok, want.ok) << c.text;
+        if (!ok) {
+            EXPECT_EQ(error, want.error) << c.text;
+            continue;
+        }
+        EXPECT_EQ(shortest_number(figure), c.figure) << c.text << " in " << c.unit;
+        const double old = answer_in_unit(want.answer, *unit);
+        if (std::isnan(old)) {
+            EXPECT_TRUE(std::isnan(figure)) << c.text;
+        } else {
+            EXPECT_EQ(std::memcmp(&figure, &old, sizeof(double)), 0) << c.text << " in " << c.unit;
+        }
     }
 }
 

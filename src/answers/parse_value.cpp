@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 #include <cmath>
@@ -95,29 +96,23 @@ struct UnitMeaning {
     int exponent;
 };
 
-// The exponent of a one-letter prefix symbol ("n", "G"); 0 for any other
-// letter, which names no prefix (there is none of exponent 0).
+// The exponents of the one-letter prefix symbols of `prefixes`, by their
+// letter; 0 for any other letter, which names no prefix (there is none of
+// exponent 0).
+constexpr std::array<signed char, 128> one_letter_prefixes = [] {
+    std::array<signed char, 128> exponents{};
+    for (const Prefix& prefix : prefixes) {
+        if (prefix.symbol.size() == 1) {
+            exponents[static_cast<unsigned char>(prefix.symbol[0])] = static_cast<signed char>(prefix.exponent);
+        }
+    }
+    return exponents;
+}();
+
 constexpr int one_letter_prefix(char symbol)
 {
-    switch (symbol) {
-    case 'f': return -15;
-    case 'p': return -12;
-    case 'n': return -9;
-    case 'u': return -6;
-    case 'm': return -3;
-    case 'c': return -2;
-    case 'd': return -1;
-    case 'h': return 2;
-    case 'k': return 3;
-    case 'M': return 6;
-    case 'G': return 9;
-    case 'T': return 12;
-    case 'P': return 15;
-    case 'E': return 18;
-    case 'Z': return 21;
-    case 'Y': return 24;
-    default: return 0;
-    }
+    const auto letter = static_cast<unsigned char>(symbol);
+    return letter < one_letter_prefixes.size() ? one_letter_prefixes[letter] : 0;
 }
 
 UnitMeaning full_meaning_of(std::string_view unit);

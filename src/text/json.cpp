@@ -21,30 +21,40 @@ std::string shortest_number(double value)
 
 namespace {
 
-void append_escape(std::string& out, unsigned char byte)
+bool needs_escape(unsigned char byte)
 {
+    return byte < 0x20 || byte == '"' || byte == '\\';
+}
+
+// The escape of a byte that needs one, at `at`: \" \\ \n \r \t, or \u00XX
+// for the other bytes below 0x20. Returns the end of what it wrote.
+char* write_escape(char* at, unsigned char byte)
+{
+    *at++ = '\\';
     switch (byte) {
     case '"':
-        out += "\\\"";
-        return;
     case '\\':
-        out += "\\\\";
-        return;
+        *at++ = static_cast<char>(byte);
+        return at;
     case '\n':
-        out += "\\n";
-        return;
+        *at++ = 'n';
+        return at;
     case '\r':
-        out += "\\r";
-        return;
+        *at++ = 'r';
+        return at;
     case '\t':
-        out += "\\t";
-        return;
+        *at++ = 't';
+        return at;
     default:
         break;
     }
     constexpr char hex_digits[] = "0123456789abcdef";
-    const char escape[] = {'\\', 'u', '0', '0', hex_digits[byte >> 4], hex_digits[byte & 0x0F]};
-    out.append(escape, sizeof escape);
+    *at++ = 'u';
+    *at++ = '0';
+    *at++ = '0';
+    *at++ = hex_digits[byte >> 4];
+    *at++ = hex_digits[byte & 0x0F];
+    return at;
 }
 
 // Whether any of the eight bytes of `bytes` needs an escape: below 0x20,
@@ -58,30 +68,37 @@ bool any_to_escape(std::uint64_t bytes)
     return below_blank || has_zero(bytes ^ (ones * '"')) || has_zero(bytes ^ (ones * '\\'));
 }
 
+// How many leading bytes of `text`, in whole words of eight, need no
+// escape: most texts need none at all, and this run is copied as it is.
+std::size_t words_without_escape(std::string_view text)
+{
+    std::size_t length = 0;
+    while (length + 8 <= text.size()) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, text.data() + length, sizeof bytes);
+        if (any_to_escape(bytes)) {
+            break;
+        }
+        length += 8;
+    }
+    return length;
+}
+
 }  // namespace
 
 void append_json_string(std::string& out, std::string_view text)
 {
-    // Most texts need no escape at all: eight bytes are checked at a time,
-    // and the runs between the bytes that need one are appended whole.
+    // The runs between the bytes that need an escape are appended whole.
     out += '"';
-    std::size_t start = 0;
-    while (start + 8 <= text.size()) {
-        std::uint64_t bytes = 0;
-        std::memcpy(&bytes, text.data() + start, sizeof bytes);
-        if (any_to_escape(bytes)) {
-            break;
-        }
-        start += 8;
-    }
     std::size_t run = 0;
-    for (std::size_t i = start; i < text.size(); ++i) {
+    for (std::size_t i = words_without_escape(text); i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x20 && byte != '"' && byte != '\\') {
+        if (!needs_escape(byte)) {
             continue;
         }
         out.append(text.data() + run, i - run);
-        append_escape(out, byte);
+        char escape[6];
+        out.append(escape, write_escape(escape, byte));
         run = i + 1;
     }
     out.append(text.data() + run, text.size() - run);
@@ -91,46 +108,15 @@ void append_json_string(std::string& out, std::string_view text)
 char* write_json_string(char* at, std::string_view text)
 {
     *at++ = '"';
-    std::size_t start = 0;
-    while (start + 8 <= text.size()) {
-        std::uint64_t bytes = 0;
-        std::memcpy(&bytes, text.data() + start, sizeof bytes);
-        if (any_to_escape(bytes)) {
-            break;
-        }
-        start += 8;
-    }
+    const std::size_t start = words_without_escape(text);
     std::memcpy(at, text.data(), start);
     at += start;
-    constexpr char hex_digits[] = "0123456789abcdef";
     for (std::size_t i = start; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x20 && byte != '"' && byte != '\\') {
+        if (needs_escape(byte)) {
+            at = write_escape(at, byte);
+        } else {
             *at++ = static_cast<char>(byte);
-            continue;
-        }
-        *at++ = '\\';
-        switch (byte) {
-        case '"':
-        case '\\':
-            *at++ = static_cast<char>(byte);
-            break;
-        case '\n':
-            *at++ = 'n';
-            break;
-        case '\r':
-            *at++ = 'r';
-            break;
-        case '\t':
-            *at++ = 't';
-            break;
-        default:
-            *at++ = 'u';
-            *at++ = '0';
-            *at++ = '0';
-            *at++ = hex_digits[byte >> 4];
-            *at++ = hex_digits[byte & 0x0F];
-            break;
         }
     }
     *at++ = '"';

@@ -18,110 +18,140 @@ namespace tarnwick {
 
 namespace {
 
+#define RULE TARNWICK_RULE_LINE
+
+// The report's fixed text is put in as few pieces as its fields allow, each
+// stretch between two fields one literal, and each number formatted once:
+// the range lines repeat the bounds above them.
 void write_report_body(TextBuffer& out, int index)
 {
     const EMRegion& region = em_regions[index];
-    out.put(rule_line);
-    out.put("      ELECTROMAGNETIC SPECTRUM - DETAILED REGION REPORT\n");
-    out.put(rule_line);
-    out.put("Generated: Electromagnetic Spectrum Guide (C90)\n");
-    out.put(rule_line);
-    out.put("\n");
-    out.put({"REGION: ", region.name, "\n"});
-    out.put(rule_line);
-    out.put("\n");
-
-    out.put("DESCRIPTION:\n");
-    out.put({region.description, "\n"});
-    out.put("\n");
-
-    out.put("FREQUENCY INFORMATION:\n");
-    out.put({"  Minimum Frequency: ", scientific_text(region.freq_min, 3), " Hz\n"});
-    out.put({"  Maximum Frequency: ", scientific_text(region.freq_max, 3), " Hz\n"});
-    out.put({"  Frequency Range:   ", scientific_text(region.freq_min, 3), " - ",
-             scientific_text(region.freq_max, 3), " Hz\n"});
-    out.put("\n");
-
-    out.put("WAVELENGTH INFORMATION:\n");
-    out.put({"  Minimum Wavelength: ", scientific_text(region.wavelength_min, 3), " meters\n"});
-    out.put({"  Minimum (nm):       ", fixed_text(region.wavelength_min * 1.0e9, 3), " nm\n"});
-    out.put({"  Minimum (um):       ", scientific_text(region.wavelength_min * 1.0e6, 3), " um\n"});
-    out.put("\n");
-    out.put({"  Maximum Wavelength: ", scientific_text(region.wavelength_max, 3), " meters\n"});
-    out.put({"  Maximum (mm):       ", fixed_text(region.wavelength_max * 1000.0, 3), " mm\n"});
-    out.put({"  Maximum (km):       ", scientific_text(region.wavelength_max * 0.001, 3), " km\n"});
-    out.put("\n");
-
-    out.put("ENERGY INFORMATION:\n");
-    out.put({"  Minimum Energy: ", scientific_text(region.energy_min, 3), " eV\n"});
-    out.put({"  Maximum Energy: ", scientific_text(region.energy_max, 3), " eV\n"});
-    out.put({"  Energy Range:   ", scientific_text(region.energy_min, 3), " - ",
-             scientific_text(region.energy_max, 3), " eV\n"});
-    out.put("\n");
-
-    out.put("IONIZATION STATUS:\n");
+    out.put(RULE "      ELECTROMAGNETIC SPECTRUM - DETAILED REGION REPORT\n" RULE
+                 "Generated: Electromagnetic Spectrum Guide (C90)\n" RULE "\n"
+                 "REGION: ");
+    out.put(region.name);
+    out.put("\n" RULE "\n"
+            "DESCRIPTION:\n");
+    out.put(region.description);
+    const NumberText freq_min = scientific_text(region.freq_min, 3);
+    const NumberText freq_max = scientific_text(region.freq_max, 3);
+    out.put({"\n\n"
+             "FREQUENCY INFORMATION:\n"
+             "  Minimum Frequency: ",
+             freq_min,
+             " Hz\n"
+             "  Maximum Frequency: ",
+             freq_max,
+             " Hz\n"
+             "  Frequency Range:   ",
+             freq_min, " - ", freq_max,
+             " Hz\n"
+             "\n"
+             "WAVELENGTH INFORMATION:\n"
+             "  Minimum Wavelength: ",
+             scientific_text(region.wavelength_min, 3),
+             " meters\n"
+             "  Minimum (nm):       ",
+             fixed_text(region.wavelength_min * 1.0e9, 3),
+             " nm\n"
+             "  Minimum (um):       ",
+             scientific_text(region.wavelength_min * 1.0e6, 3),
+             " um\n"
+             "\n"
+             "  Maximum Wavelength: ",
+             scientific_text(region.wavelength_max, 3),
+             " meters\n"
+             "  Maximum (mm):       ",
+             fixed_text(region.wavelength_max * 1000.0, 3),
+             " mm\n"
+             "  Maximum (km):       ",
+             scientific_text(region.wavelength_max * 0.001, 3),
+             " km\n"
+             "\n"});
+    const NumberText energy_min = scientific_text(region.energy_min, 3);
+    const NumberText energy_max = scientific_text(region.energy_max, 3);
+    out.put({"ENERGY INFORMATION:\n"
+             "  Minimum Energy: ",
+             energy_min,
+             " eV\n"
+             "  Maximum Energy: ",
+             energy_max,
+             " eV\n"
+             "  Energy Range:   ",
+             energy_min, " - ", energy_max,
+             " eV\n"
+             "\n"
+             "IONIZATION STATUS:\n"});
     if (is_ionizing(region)) {
-        out.put("  This region is IONIZING (energy > 3 eV)\n");
-        out.put("  WARNING: Can ionize atoms and molecules, potential for biological damage\n");
+        out.put("  This region is IONIZING (energy > 3 eV)\n"
+                "  WARNING: Can ionize atoms and molecules, potential for biological damage\n");
     } else {
-        out.put("  This region is NON-IONIZING (energy < 3 eV)\n");
-        out.put("  Generally considered safe for most applications\n");
+        out.put("  This region is NON-IONIZING (energy < 3 eV)\n"
+                "  Generally considered safe for most applications\n");
     }
-    out.put("\n");
-
-    out.put("NATURAL SOURCES:\n");
-    out.put({"  ", region.natural_sources, "\n"});
-    out.put("\n");
-    out.put("PHYSICAL PROPERTIES:\n");
-    out.put({"  ", region.physical_properties, "\n"});
-    out.put("\n");
-    out.put("APPLICATIONS:\n");
-    out.put({"  ", region.applications, "\n"});
-    out.put("\n");
-    out.put("PENETRATION CHARACTERISTICS:\n");
-    out.put({"  ", region.penetration, "\n"});
-    out.put("\n");
-
-    out.put("CONVERSION REFERENCE FOR THIS REGION:\n");
-    out.put({"  Minimum frequency to wavelength:  ",
-             scientific_text(frequency_to_wavelength(region.freq_max), 3), " meters\n"});
-    out.put({"  Maximum frequency to wavelength: ",
-             scientific_text(frequency_to_wavelength(region.freq_min), 3), " meters\n"});
-    out.put({"  Minimum wavelength to frequency: ",
-             scientific_text(wavelength_to_frequency(region.wavelength_max), 3), " Hz\n"});
-    out.put({"  Maximum wavelength to frequency: ",
-             scientific_text(wavelength_to_frequency(region.wavelength_min), 3), " Hz\n"});
-    out.put({"  Minimum energy to frequency:     ",
-             scientific_text(energy_ev_to_frequency(region.energy_min), 3), " Hz\n"});
-    out.put({"  Maximum energy to frequency:     ",
-             scientific_text(energy_ev_to_frequency(region.energy_max), 3), " Hz\n"});
-    out.put("\n");
-
-    out.put("POSITION IN EM SPECTRUM:\n");
-    out.put({"  Rank (1=lowest frequency): ", integer_text(index + 1), " of ", integer_text(NUM_REGIONS), "\n"});
-    out.put({"  Frequency rank: ", integer_text(index + 1), " (1=lowest)\n"});
+    out.put({"\n"
+             "NATURAL SOURCES:\n"
+             "  ",
+             region.natural_sources,
+             "\n"
+             "\n"
+             "PHYSICAL PROPERTIES:\n"
+             "  ",
+             region.physical_properties,
+             "\n"
+             "\n"
+             "APPLICATIONS:\n"
+             "  ",
+             region.applications,
+             "\n"
+             "\n"
+             "PENETRATION CHARACTERISTICS:\n"
+             "  ",
+             region.penetration,
+             "\n"
+             "\n"
+             "CONVERSION REFERENCE FOR THIS REGION:\n"
+             "  Minimum frequency to wavelength:  ",
+             scientific_text(frequency_to_wavelength(region.freq_max), 3),
+             " meters\n"
+             "  Maximum frequency to wavelength: ",
+             scientific_text(frequency_to_wavelength(region.freq_min), 3),
+             " meters\n"
+             "  Minimum wavelength to frequency: ",
+             scientific_text(wavelength_to_frequency(region.wavelength_max), 3),
+             " Hz\n"
+             "  Maximum wavelength to frequency: ",
+             scientific_text(wavelength_to_frequency(region.wavelength_min), 3),
+             " Hz\n"
+             "  Minimum energy to frequency:     ",
+             scientific_text(energy_ev_to_frequency(region.energy_min), 3),
+             " Hz\n"
+             "  Maximum energy to frequency:     ",
+             scientific_text(energy_ev_to_frequency(region.energy_max), 3),
+             " Hz\n"
+             "\n"
+             "POSITION IN EM SPECTRUM:\n"});
+    const NumberText rank = integer_text(index + 1);
+    out.put({"  Rank (1=lowest frequency): ", rank, " of ", integer_text(NUM_REGIONS),
+             "\n"
+             "  Frequency rank: ",
+             rank, " (1=lowest)\n"});
     if (index > 0) {
         out.put({"  Lower energy region: ", em_regions[index - 1].name, "\n"});
     }
     if (index < NUM_REGIONS - 1) {
         out.put({"  Higher energy region: ", em_regions[index + 1].name, "\n"});
     }
-    out.put("\n");
-
-    out.put(rule_line);
-    out.put("REFERENCE CONSTANTS:\n");
-    out.put(rule_line);
-    out.put("Speed of Light (c):        3.0 x 10^8 m/s\n");
-    out.put("Planck's Constant (h):     6.62607 x 10^-34 J*s\n");
-    out.put("Elementary Charge (e):     1.602 x 10^-19 C\n");
-    out.put("Avogadro's Number (NA):    6.022 x 10^23 mol^-1\n");
-    out.put("Boltzmann Constant (k):    1.380649 x 10^-23 J/K\n");
-    out.put("\n");
-    out.put(rule_line);
-    out.put("END OF REPORT\n");
-    out.put(rule_line);
+    out.put("\n" RULE "REFERENCE CONSTANTS:\n" RULE
+            "Speed of Light (c):        3.0 x 10^8 m/s\n"
+            "Planck's Constant (h):     6.62607 x 10^-34 J*s\n"
+            "Elementary Charge (e):     1.602 x 10^-19 C\n"
+            "Avogadro's Number (NA):    6.022 x 10^23 mol^-1\n"
+            "Boltzmann Constant (k):    1.380649 x 10^-23 J/K\n"
+            "\n" RULE "END OF REPORT\n" RULE);
 }
 
+#undef RULE
 
 }  // namespace
 

@@ -31,13 +31,25 @@ bool scaled_by_power_of_ten(double value, int shift, double& scaled)
     if (shift > 2 * largest_exact_power || shift < -2 * largest_exact_power) {
         return false;
     }
-    scaled = value;
-    while (shift != 0) {
-        const int step = std::clamp(shift, -largest_exact_power, largest_exact_power);
-        scaled = step > 0 ? scaled * powers_of_ten[step] : scaled / powers_of_ten[-step];
-        shift -= step;
+    if (shift > largest_exact_power) {
+        value *= powers_of_ten[largest_exact_power];
+        shift -= largest_exact_power;
+    } else if (shift < -largest_exact_power) {
+        value /= powers_of_ten[largest_exact_power];
+        shift += largest_exact_power;
     }
+    scaled = shift >= 0 ? value * powers_of_ten[shift] : value / powers_of_ten[-shift];
     return true;
+}
+
+// Writes the decimal digits of number, count of them with leading zeros,
+// ending just before end.
+void put_digits(char* end, std::uint64_t number, int count)
+{
+    for (; count > 0; --count) {
+        *--end = static_cast<char>('0' + number % 10);
+        number /= 10;
+    }
 }
 
 // "%.<precision>f" of a non-negative value below 10^6 from the value
@@ -51,89 +63,84 @@ bool quick_fixed(double value, int precision, char* out, std::size_t& size)
         return false;
     }
     const double scaled = value * powers_of_ten[precision];
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;
+    // Below 1e12: the conversion to an integer is the floor.
+    const auto whole = static_cast<std::uint64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);
     if (std::fabs(fraction - 0.5) < 1e-3) {
         return false;
     }
-    auto number = static_cast<std::uint64_t>(fraction > 0.5 ? whole + 1 : whole);
-    char digit_text[24];
-    std::size_t count = 0;
-    do {
-        digit_text[count++] = static_cast<char>('0' + number % 10);
-        number /= 10;
-    } while (number != 0);
-    while (count < static_cast<std::size_t>(precision) + 1) {
-        digit_text[count++] = '0';
+    const std::uint64_t number = fraction > 0.5 ? whole + 1 : whole;
+    const auto unit = static_cast<std::uint64_t>(powers_of_ten[precision]);
+    std::uint64_t integer_part = number / unit;
+    int integer_digits = 1;
+    for (std::uint64_t rest = integer_part; rest >= 10; rest /= 10) {
+        ++integer_digits;
     }
-    std::size_t at = 0;
-    for (std::size_t i = count; i > static_cast<std::size_t>(precision); --i) {
-        out[at++] = digit_text[i - 1];
-    }
+    put_digits(out + integer_digits, integer_part, integer_digits);
+    std::size_t at = static_cast<std::size_t>(integer_digits);
     if (precision > 0) {
         out[at++] = '.';
-        for (std::size_t i = static_cast<std::size_t>(precision); i > 0; --i) {
-            out[at++] = digit_text[i - 1];
-        }
+        at += static_cast<std::size_t>(precision);
+        put_digits(out + at, number - integer_part * unit, precision);
     }
     size = at;
     return true;
 }
 
-// "%.<precision>e" of a positive normal value from the value scaled to
-// precision + 1 integer digits by at most two exact powers of ten: two
-// roundings leave the scaled value within 3e-9 of the exact one (it is
-// below 1e7), so where it is farther than 1e-6 from a half, the nearest
-// integer is that of the exact value. False, with nothing written, where
-// the exact conversion has to decide (a tie or nearly one, a value far
-// from 1, an estimate of the exponent that missed).
+// "%.<precision>e" of a positive normal value from the value scaled by at
+// most two exact powers of ten to precision + 1 or precision + 2 integer
+// digits (the decimal exponent estimated from the binary one is the right
+// one or one less). The two roundings leave the scaled value, below
+// 2 * 10^(precision + 1) <= 2e7, within 5e-9 of the exact one, so where it
+// is farther than 1e-6 from a half of the last digit kept, the rounding is
+// that of the exact value. False, with nothing written, where the exact
+// conversion has to decide (a tie or nearly one, a value far from 1, a
+// scaled value that two roundings took below 10^precision).
 bool quick_scientific(double value, int precision, char* out, std::size_t& size)
 {
     if (!(value >= DBL_MIN) || value > DBL_MAX) {
         return false;
     }
-    // The decimal exponent from the binary one: this or one more.
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
-    const int binary_exponent = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
-    int exponent = static_cast<int>(std::floor(binary_exponent * 0.30102999566398120));
+    const int binary_exponent = static_cast<int>(bits >> 52) - 1023;
+    // floor(binary_exponent * log10(2)) for every normal binary exponent:
+    // 78913 / 2^18 is log10(2) close enough over -1022 to 1023.
+    int exponent = (binary_exponent * 78913) >> 18;
     double scaled = 0;
     if (!scaled_by_power_of_ten(value, precision - exponent, scaled)) {
         return false;
     }
-    if (scaled >= powers_of_ten[precision + 1]) {
-        ++exponent;
-        if (!scaled_by_power_of_ten(value, precision - exponent, scaled)) {
-            return false;
-        }
-    }
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;
-    if (std::fabs(fraction - 0.5) < 1e-6) {
+    // Below 2e7: the conversion to an integer is the floor.
+    const auto whole = static_cast<std::uint64_t>(scaled);
+    const auto lowest = static_cast<std::uint64_t>(powers_of_ten[precision]);
+    if (whole < lowest) {
         return false;
     }
-    double digits = fraction > 0.5 ? whole + 1 : whole;
-    if (digits < powers_of_ten[precision] || scaled >= powers_of_ten[precision + 1]) {
+    // One digit more than kept when the estimate was one short: the last
+    // one goes into the rounding. Both subtractions are exact.
+    const bool digit_more = whole >= 10 * lowest;
+    const std::uint64_t kept = digit_more ? whole / 10 : whole;
+    const double rest = scaled - static_cast<double>(digit_more ? kept * 10 : kept);
+    const double half = digit_more ? 5.0 : 0.5;
+    if (std::fabs(rest - half) < 1e-6) {
         return false;
     }
-    if (digits == powers_of_ten[precision + 1]) {
+    exponent += digit_more ? 1 : 0;
+    std::uint64_t digits = rest > half ? kept + 1 : kept;
+    if (digits == 10 * lowest) {
         // Rounded up into the next power of ten.
-        digits = powers_of_ten[precision];
+        digits = lowest;
         ++exponent;
     }
-    auto number = static_cast<std::uint32_t>(digits);
-    char digit_text[8];
-    for (int i = precision; i >= 0; --i) {
-        digit_text[i] = static_cast<char>('0' + number % 10);
-        number /= 10;
-    }
-    std::size_t at = 0;
-    out[at++] = digit_text[0];
+    std::size_t at = 1;
     if (precision > 0) {
-        out[at++] = '.';
-        std::memcpy(out + at, digit_text + 1, static_cast<std::size_t>(precision));
-        at += static_cast<std::size_t>(precision);
+        out[1] = '.';
+        at = static_cast<std::size_t>(precision) + 2;
+        put_digits(out + at, digits, precision);
+        digits /= lowest;
     }
+    out[0] = static_cast<char>('0' + digits);
     out[at++] = 'e';
     out[at++] = exponent < 0 ? '-' : '+';
     const int magnitude = exponent < 0 ? -exponent : exponent;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "text/guide_texts.h"
 #include "text/number_text.h"
@@ -18,137 +21,208 @@ namespace tarnwick {
 
 namespace {
 
+// The report gathered at a cursor in a block of its own and handed to the
+// buffer a block at a time, a report of ordinary length in one piece: each
+// literal is copied with its length known when compiled, and each number is
+// written where it goes. Every piece is shorter than the block, so a piece
+// that does not fit after what is gathered fits once that has been handed on.
+class ReportWriter {
+public:
+    explicit ReportWriter(TextBuffer& out) : out_(out) {}
+    ReportWriter(const ReportWriter&) = delete;
+    ReportWriter& operator=(const ReportWriter&) = delete;
+    ~ReportWriter() { hand_on(); }
+
+    template <std::size_t size>
+    void literal(const char (&text)[size])
+    {
+        static_assert(size - 1 <= block_size);
+        make_room(size - 1);
+        std::memcpy(at_, text, size - 1);
+        at_ += size - 1;
+    }
+    // A text of the table, NUL-terminated within its array.
+    template <std::size_t size>
+    void field(const char (&text)[size])
+    {
+        static_assert(size <= block_size);
+        const std::size_t length = std::strlen(text);
+        make_room(length);
+        std::memcpy(at_, text, length);
+        at_ += length;
+    }
+    void scientific(double value)
+    {
+        make_room(number_text_capacity);
+        at_ = write_scientific(at_, value, 3);
+    }
+    void fixed(double value)
+    {
+        make_room(number_text_capacity);
+        at_ = write_fixed(at_, value, 3);
+    }
+    void integer(int value)
+    {
+        make_room(number_text_capacity);
+        at_ = std::to_chars(at_, at_ + number_text_capacity, value).ptr;
+    }
+
+private:
+    static constexpr std::size_t block_size = 4096;
+
+    void make_room(std::size_t count)
+    {
+        if (count > static_cast<std::size_t>(block_ + block_size - at_)) {
+            hand_on();
+        }
+    }
+    void hand_on()
+    {
+        out_.put(std::string_view(block_, static_cast<std::size_t>(at_ - block_)));
+        at_ = block_;
+    }
+
+    TextBuffer& out_;
+    char* at_ = block_;
+    char block_[block_size];
+};
+
 #define RULE TARNWICK_RULE_LINE
 
-// The report's fixed text is put in as few pieces as its fields allow, each
-// stretch between two fields one literal, and each number formatted once:
-// the range lines repeat the bounds above them.
 void write_report_body(TextBuffer& out, int index)
 {
     const EMRegion& region = em_regions[index];
-    out.put(RULE "      ELECTROMAGNETIC SPECTRUM - DETAILED REGION REPORT\n" RULE
-                 "Generated: Electromagnetic Spectrum Guide (C90)\n" RULE "\n"
-                 "REGION: ");
-    out.put(region.name);
-    out.put("\n" RULE "\n"
-            "DESCRIPTION:\n");
-    out.put(region.description);
-    const NumberText freq_min = scientific_text(region.freq_min, 3);
-    const NumberText freq_max = scientific_text(region.freq_max, 3);
-    out.put({"\n\n"
-             "FREQUENCY INFORMATION:\n"
-             "  Minimum Frequency: ",
-             freq_min,
-             " Hz\n"
-             "  Maximum Frequency: ",
-             freq_max,
-             " Hz\n"
-             "  Frequency Range:   ",
-             freq_min, " - ", freq_max,
-             " Hz\n"
-             "\n"
-             "WAVELENGTH INFORMATION:\n"
-             "  Minimum Wavelength: ",
-             scientific_text(region.wavelength_min, 3),
-             " meters\n"
-             "  Minimum (nm):       ",
-             fixed_text(region.wavelength_min * 1.0e9, 3),
-             " nm\n"
-             "  Minimum (um):       ",
-             scientific_text(region.wavelength_min * 1.0e6, 3),
-             " um\n"
-             "\n"
-             "  Maximum Wavelength: ",
-             scientific_text(region.wavelength_max, 3),
-             " meters\n"
-             "  Maximum (mm):       ",
-             fixed_text(region.wavelength_max * 1000.0, 3),
-             " mm\n"
-             "  Maximum (km):       ",
-             scientific_text(region.wavelength_max * 0.001, 3),
-             " km\n"
-             "\n"});
-    const NumberText energy_min = scientific_text(region.energy_min, 3);
-    const NumberText energy_max = scientific_text(region.energy_max, 3);
-    out.put({"ENERGY INFORMATION:\n"
-             "  Minimum Energy: ",
-             energy_min,
-             " eV\n"
-             "  Maximum Energy: ",
-             energy_max,
-             " eV\n"
-             "  Energy Range:   ",
-             energy_min, " - ", energy_max,
-             " eV\n"
-             "\n"
-             "IONIZATION STATUS:\n"});
+    ReportWriter report(out);
+    report.literal(RULE "      ELECTROMAGNETIC SPECTRUM - DETAILED REGION REPORT\n" RULE
+                        "Generated: Electromagnetic Spectrum Guide (C90)\n" RULE "\n"
+                        "REGION: ");
+    report.field(region.name);
+    report.literal("\n" RULE "\n"
+                   "DESCRIPTION:\n");
+    report.field(region.description);
+    report.literal("\n\n"
+                   "FREQUENCY INFORMATION:\n"
+                   "  Minimum Frequency: ");
+    report.scientific(region.freq_min);
+    report.literal(" Hz\n"
+                   "  Maximum Frequency: ");
+    report.scientific(region.freq_max);
+    report.literal(" Hz\n"
+                   "  Frequency Range:   ");
+    report.scientific(region.freq_min);
+    report.literal(" - ");
+    report.scientific(region.freq_max);
+    report.literal(" Hz\n"
+                   "\n"
+                   "WAVELENGTH INFORMATION:\n"
+                   "  Minimum Wavelength: ");
+    report.scientific(region.wavelength_min);
+    report.literal(" meters\n"
+                   "  Minimum (nm):       ");
+    report.fixed(region.wavelength_min * 1.0e9);
+    report.literal(" nm\n"
+                   "  Minimum (um):       ");
+    report.scientific(region.wavelength_min * 1.0e6);
+    report.literal(" um\n"
+                   "\n"
+                   "  Maximum Wavelength: ");
+    report.scientific(region.wavelength_max);
+    report.literal(" meters\n"
+                   "  Maximum (mm):       ");
+    report.fixed(region.wavelength_max * 1000.0);
+    report.literal(" mm\n"
+                   "  Maximum (km):       ");
+    report.scientific(region.wavelength_max * 0.001);
+    report.literal(" km\n"
+                   "\n"
+                   "ENERGY INFORMATION:\n"
+                   "  Minimum Energy: ");
+    report.scientific(region.energy_min);
+    report.literal(" eV\n"
+                   "  Maximum Energy: ");
+    report.scientific(region.energy_max);
+    report.literal(" eV\n"
+                   "  Energy Range:   ");
+    report.scientific(region.energy_min);
+    report.literal(" - ");
+    report.scientific(region.energy_max);
+    report.literal(" eV\n"
+                   "\n"
+                   "IONIZATION STATUS:\n");
     if (is_ionizing(region)) {
-        out.put("  This region is IONIZING (energy > 3 eV)\n"
-                "  WARNING: Can ionize atoms and molecules, potential for biological damage\n");
+        report.literal("  This region is IONIZING (energy > 3 eV)\n"
+                       "  WARNING: Can ionize atoms and molecules, potential for biological damage\n");
     } else {
-        out.put("  This region is NON-IONIZING (energy < 3 eV)\n"
-                "  Generally considered safe for most applications\n");
+        report.literal("  This region is NON-IONIZING (energy < 3 eV)\n"
+                       "  Generally considered safe for most applications\n");
     }
-    out.put({"\n"
-             "NATURAL SOURCES:\n"
-             "  ",
-             region.natural_sources,
-             "\n"
-             "\n"
-             "PHYSICAL PROPERTIES:\n"
-             "  ",
-             region.physical_properties,
-             "\n"
-             "\n"
-             "APPLICATIONS:\n"
-             "  ",
-             region.applications,
-             "\n"
-             "\n"
-             "PENETRATION CHARACTERISTICS:\n"
-             "  ",
-             region.penetration,
-             "\n"
-             "\n"
-             "CONVERSION REFERENCE FOR THIS REGION:\n"
-             "  Minimum frequency to wavelength:  ",
-             scientific_text(frequency_to_wavelength(region.freq_max), 3),
-             " meters\n"
-             "  Maximum frequency to wavelength: ",
-             scientific_text(frequency_to_wavelength(region.freq_min), 3),
-             " meters\n"
-             "  Minimum wavelength to frequency: ",
-             scientific_text(wavelength_to_frequency(region.wavelength_max), 3),
-             " Hz\n"
-             "  Maximum wavelength to frequency: ",
-             scientific_text(wavelength_to_frequency(region.wavelength_min), 3),
-             " Hz\n"
-             "  Minimum energy to frequency:     ",
-             scientific_text(energy_ev_to_frequency(region.energy_min), 3),
-             " Hz\n"
-             "  Maximum energy to frequency:     ",
-             scientific_text(energy_ev_to_frequency(region.energy_max), 3),
-             " Hz\n"
-             "\n"
-             "POSITION IN EM SPECTRUM:\n"});
-    const NumberText rank = integer_text(index + 1);
-    out.put({"  Rank (1=lowest frequency): ", rank, " of ", integer_text(NUM_REGIONS),
-             "\n"
-             "  Frequency rank: ",
-             rank, " (1=lowest)\n"});
+    report.literal("\n"
+                   "NATURAL SOURCES:\n"
+                   "  ");
+    report.field(region.natural_sources);
+    report.literal("\n"
+                   "\n"
+                   "PHYSICAL PROPERTIES:\n"
+                   "  ");
+    report.field(region.physical_properties);
+    report.literal("\n"
+                   "\n"
+                   "APPLICATIONS:\n"
+                   "  ");
+    report.field(region.applications);
+    report.literal("\n"
+                   "\n"
+                   "PENETRATION CHARACTERISTICS:\n"
+                   "  ");
+    report.field(region.penetration);
+    report.literal("\n"
+                   "\n"
+                   "CONVERSION REFERENCE FOR THIS REGION:\n"
+                   "  Minimum frequency to wavelength:  ");
+    report.scientific(frequency_to_wavelength(region.freq_max));
+    report.literal(" meters\n"
+                   "  Maximum frequency to wavelength: ");
+    report.scientific(frequency_to_wavelength(region.freq_min));
+    report.literal(" meters\n"
+                   "  Minimum wavelength to frequency: ");
+    report.scientific(wavelength_to_frequency(region.wavelength_max));
+    report.literal(" Hz\n"
+                   "  Maximum wavelength to frequency: ");
+    report.scientific(wavelength_to_frequency(region.wavelength_min));
+    report.literal(" Hz\n"
+                   "  Minimum energy to frequency:     ");
+    report.scientific(energy_ev_to_frequency(region.energy_min));
+    report.literal(" Hz\n"
+                   "  Maximum energy to frequency:     ");
+    report.scientific(energy_ev_to_frequency(region.energy_max));
+    report.literal(" Hz\n"
+                   "\n"
+                   "POSITION IN EM SPECTRUM:\n"
+                   "  Rank (1=lowest frequency): ");
+    report.integer(index + 1);
+    report.literal(" of ");
+    report.integer(NUM_REGIONS);
+    report.literal("\n"
+                   "  Frequency rank: ");
+    report.integer(index + 1);
+    report.literal(" (1=lowest)\n");
     if (index > 0) {
-        out.put({"  Lower energy region: ", em_regions[index - 1].name, "\n"});
+        report.literal("  Lower energy region: ");
+        report.field(em_regions[index - 1].name);
+        report.literal("\n");
     }
     if (index < NUM_REGIONS - 1) {
-        out.put({"  Higher energy region: ", em_regions[index + 1].name, "\n"});
+        report.literal("  Higher energy region: ");
+        report.field(em_regions[index + 1].name);
+        report.literal("\n");
     }
-    out.put("\n" RULE "REFERENCE CONSTANTS:\n" RULE
-            "Speed of Light (c):        3.0 x 10^8 m/s\n"
-            "Planck's Constant (h):     6.62607 x 10^-34 J*s\n"
-            "Elementary Charge (e):     1.602 x 10^-19 C\n"
-            "Avogadro's Number (NA):    6.022 x 10^23 mol^-1\n"
-            "Boltzmann Constant (k):    1.380649 x 10^-23 J/K\n"
-            "\n" RULE "END OF REPORT\n" RULE);
+    report.literal("\n" RULE "REFERENCE CONSTANTS:\n" RULE
+                   "Speed of Light (c):        3.0 x 10^8 m/s\n"
+                   "Planck's Constant (h):     6.62607 x 10^-34 J*s\n"
+                   "Elementary Charge (e):     1.602 x 10^-19 C\n"
+                   "Avogadro's Number (NA):    6.022 x 10^23 mol^-1\n"
+                   "Boltzmann Constant (k):    1.380649 x 10^-23 J/K\n"
+                   "\n" RULE "END OF REPORT\n" RULE);
 }
 
 #undef RULE

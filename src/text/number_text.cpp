@@ -2,22 +2,23 @@
 #include "text/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include "text/double_chars.h"
 
 namespace tarnwick {
 
 namespace {
 
-void set_text(NumberText& number, std::string_view text)
+char* put_word(char* out, std::string_view word)
 {
-    std::memcpy(number.chars, text.data(), text.size());
-    number.size = text.size();
-    number.chars[number.size] = '\0';
+    std::memcpy(out, word.data(), word.size());
+    return out + word.size();
 }
 
 constexpr double powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -42,14 +43,31 @@ bool scaled_by_power_of_ten(double value, int shift, double& scaled)
     return true;
 }
 
-// Writes the decimal digits of number, count of them with leading zeros,
-// ending just before end.
-void put_digits(char* end, std::uint64_t number, int count)
+// "00" to "99": digits written two at a time.
+constexpr auto digit_pairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Writes the last count decimal digits of number, with leading zeros,
+// ending just before end; returns the digits before them (number / 10^count).
+template <typename Unsigned>
+Unsigned put_digits(char* end, Unsigned number, int count)
 {
-    for (; count > 0; --count) {
+    for (; count >= 2; count -= 2) {
+        end -= 2;
+        std::memcpy(end, &digit_pairs[2 * (number % 100)], 2);
+        number /= 100;
+    }
+    if (count > 0) {
         *--end = static_cast<char>('0' + number % 10);
         number /= 10;
     }
+    return number;
 }
 
 // "%.<precision>f" of a non-negative value below 10^6 from the value
@@ -57,21 +75,26 @@ void put_digits(char* end, std::uint64_t number, int count)
 // scaled value, below 1e12, within 1.2e-4 of the exact one) cannot change
 // the nearest integer: farther than 1e-3 from a half. False, with nothing
 // written, where the exact conversion has to decide.
-bool quick_fixed(double value, int precision, char* out, std::size_t& size)
+template <typename Precision>
+bool quick_fixed(double value, Precision precision_given, char* out, std::size_t& size)
 {
+    const int precision = precision_given;
     if (!(value >= 0) || value >= 1e6) {
         return false;
     }
     const double scaled = value * powers_of_ten[precision];
-    // Below 1e12: the conversion to an integer is the floor.
-    const auto whole = static_cast<std::uint64_t>(scaled);
-    const double fraction = scaled - static_cast<double>(whole);
+    // Below 1e12: the conversion to an integer is the floor (a signed one,
+    // which the processor converts in one instruction).
+    const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(scaled));
+    const double fraction = scaled - static_cast<double>(static_cast<std::int64_t>(whole));
     if (std::fabs(fraction - 0.5) < 1e-3) {
         return false;
     }
     const std::uint64_t number = fraction > 0.5 ? whole + 1 : whole;
-    const auto unit = static_cast<std::uint64_t>(powers_of_ten[precision]);
-    std::uint64_t integer_part = number / unit;
+    // The decimals into a scratch of their own first: they give the
+    // integer part, whose length places them.
+    char decimals[max_number_precision];
+    const std::uint64_t integer_part = put_digits(decimals + precision, number, precision);
     int integer_digits = 1;
     for (std::uint64_t rest = integer_part; rest >= 10; rest /= 10) {
         ++integer_digits;
@@ -80,8 +103,8 @@ bool quick_fixed(double value, int precision, char* out, std::size_t& size)
     std::size_t at = static_cast<std::size_t>(integer_digits);
     if (precision > 0) {
         out[at++] = '.';
+        std::memcpy(out + at, decimals, static_cast<std::size_t>(precision));
         at += static_cast<std::size_t>(precision);
-        put_digits(out + at, number - integer_part * unit, precision);
     }
     size = at;
     return true;
@@ -96,8 +119,10 @@ bool quick_fixed(double value, int precision, char* out, std::size_t& size)
 // that of the exact value. False, with nothing written, where the exact
 // conversion has to decide (a tie or nearly one, a value far from 1, a
 // scaled value that two roundings took below 10^precision).
-bool quick_scientific(double value, int precision, char* out, std::size_t& size)
+template <typename Precision>
+bool quick_scientific(double value, Precision precision_given, char* out, std::size_t& size)
 {
+    const int precision = precision_given;
     if (!(value >= DBL_MIN) || value > DBL_MAX) {
         return false;
     }
@@ -112,22 +137,22 @@ bool quick_scientific(double value, int precision, char* out, std::size_t& size)
         return false;
     }
     // Below 2e7: the conversion to an integer is the floor.
-    const auto whole = static_cast<std::uint64_t>(scaled);
-    const auto lowest = static_cast<std::uint64_t>(powers_of_ten[precision]);
+    const auto whole = static_cast<std::uint32_t>(static_cast<std::int32_t>(scaled));
+    const auto lowest = static_cast<std::uint32_t>(powers_of_ten[precision]);
     if (whole < lowest) {
         return false;
     }
     // One digit more than kept when the estimate was one short: the last
     // one goes into the rounding. Both subtractions are exact.
     const bool digit_more = whole >= 10 * lowest;
-    const std::uint64_t kept = digit_more ? whole / 10 : whole;
-    const double rest = scaled - static_cast<double>(digit_more ? kept * 10 : kept);
+    const std::uint32_t kept = digit_more ? whole / 10 : whole;
+    const double rest = scaled - static_cast<double>(static_cast<std::int32_t>(digit_more ? kept * 10 : kept));
     const double half = digit_more ? 5.0 : 0.5;
     if (std::fabs(rest - half) < 1e-6) {
         return false;
     }
     exponent += digit_more ? 1 : 0;
-    std::uint64_t digits = rest > half ? kept + 1 : kept;
+    std::uint32_t digits = rest > half ? kept + 1 : kept;
     if (digits == 10 * lowest) {
         // Rounded up into the next power of ten.
         digits = lowest;
@@ -137,8 +162,7 @@ bool quick_scientific(double value, int precision, char* out, std::size_t& size)
     if (precision > 0) {
         out[1] = '.';
         at = static_cast<std::size_t>(precision) + 2;
-        put_digits(out + at, digits, precision);
-        digits /= lowest;
+        digits = put_digits(out + at, digits, precision);
     }
     out[0] = static_cast<char>('0' + digits);
     out[at++] = 'e';
@@ -147,51 +171,86 @@ bool quick_scientific(double value, int precision, char* out, std::size_t& size)
     if (magnitude >= 100) {
         out[at++] = static_cast<char>('0' + magnitude / 100);
     }
-    out[at++] = static_cast<char>('0' + magnitude / 10 % 10);
-    out[at++] = static_cast<char>('0' + magnitude % 10);
-    size = at;
+    std::memcpy(out + at, &digit_pairs[static_cast<std::size_t>(2 * (magnitude % 100))], 2);
+    size = at + 2;
     return true;
 }
 
+template <typename Precision>
+bool quick_text_at(double magnitude, std::chars_format format, Precision precision, char* out, std::size_t& size)
+{
+    return format == std::chars_format::scientific ? quick_scientific(magnitude, precision, out, size)
+                                                   : quick_fixed(magnitude, precision, out, size);
+}
+
+// The quick routes with the precision known when compiled for the two that
+// the reports and screens print, so that their digit loops unroll and their
+// powers are constants.
+bool quick_text(double magnitude, std::chars_format format, int precision, char* out, std::size_t& size)
+{
+    switch (precision) {
+    case 2:
+        return quick_text_at(magnitude, format, std::integral_constant<int, 2>{}, out, size);
+    case 3:
+        return quick_text_at(magnitude, format, std::integral_constant<int, 3>{}, out, size);
+    default:
+        return quick_text_at(magnitude, format, precision, out, size);
+    }
+}
+
 // Infinities and NaNs are spelt here, not by the conversion, so that a NaN
-// shows its sign as glibc's printf shows it.
+// shows its sign as glibc's printf shows it. Out of line, so that the quick
+// route's frame stays small.
+[[gnu::noinline]] char* write_floating_exactly(char* out, double value, std::chars_format format, int precision)
+{
+    if (std::isnan(value)) {
+        return put_word(out, std::signbit(value) ? "-nan" : "nan");
+    }
+    if (std::isinf(value)) {
+        return put_word(out, value < 0 ? "-inf" : "inf");
+    }
+    // The capacity holds every finite double in either notation, so the
+    // conversion cannot run out of room.
+    return to_chars_precision(out, out + number_text_capacity - 1, value, format, precision).ptr;
+}
+
+char* write_floating(char* out, double value, std::chars_format format, int precision)
+{
+    precision = std::clamp(precision, 0, max_number_precision);
+    // The sign of a negative value (or of -0) first, then its magnitude; the
+    // quick routes take no NaN or infinity.
+    const bool negative = std::signbit(value);
+    out[0] = '-';
+    std::size_t size = 0;
+    const double magnitude = std::fabs(value);
+    char* const digits = out + (negative ? 1 : 0);
+    if (quick_text(magnitude, format, precision, digits, size)) {
+        return digits + size;
+    }
+    return write_floating_exactly(out, value, format, precision);
+}
+
 // One NumberText returned from every path, so that it is built in the
 // caller's place and never copied.
 NumberText floating_text(double value, std::chars_format format, int precision)
 {
     NumberText number;
-    if (std::isnan(value)) {
-        set_text(number, std::signbit(value) ? "-nan" : "nan");
-        return number;
-    }
-    if (std::isinf(value)) {
-        set_text(number, value < 0 ? "-inf" : "inf");
-        return number;
-    }
-    precision = std::clamp(precision, 0, max_number_precision);
-    {
-        // The sign of a negative value (or of -0) first, then its magnitude.
-        const bool negative = std::signbit(value);
-        number.chars[0] = '-';
-        std::size_t size = 0;
-        const double magnitude = negative ? -value : value;
-        char* const out = number.chars + (negative ? 1 : 0);
-        if (format == std::chars_format::scientific ? quick_scientific(magnitude, precision, out, size)
-                                                    : quick_fixed(magnitude, precision, out, size)) {
-            number.size = size + (negative ? 1 : 0);
-            number.chars[number.size] = '\0';
-            return number;
-        }
-    }
-    // The capacity holds every finite double in either notation, so the
-    // conversion cannot run out of room.
-    const auto result = to_chars_precision(number.chars, number.chars + number_text_capacity - 1, value, format, precision);
-    number.size = static_cast<std::size_t>(result.ptr - number.chars);
+    number.size = static_cast<std::size_t>(write_floating(number.chars, value, format, precision) - number.chars);
     number.chars[number.size] = '\0';
     return number;
 }
 
 }  // namespace
+
+char* write_scientific(char* out, double value, int precision)
+{
+    return write_floating(out, value, std::chars_format::scientific, precision);
+}
+
+char* write_fixed(char* out, double value, int precision)
+{
+    return write_floating(out, value, std::chars_format::fixed, precision);
+}
 
 NumberText scientific_text(double value, int precision)
 {

@@ -36,6 +36,12 @@ NumberText fixed_text(double value, int precision);
 // "%d".
 NumberText integer_text(int value);
 
+// The texts of scientific_text and fixed_text written from out on, without
+// a NUL, for a caller that gathers them in its own buffer: out has room for
+// number_text_capacity - 1 bytes. Returns the end of the text.
+char* write_scientific(char* out, double value, int precision);
+char* write_fixed(char* out, double value, int precision);
+
 // A number and its unit in a table cell of cell_size bytes, cut to fit and
 // terminated as a bounded print into the cell would leave them.
 void format_cell(char* cell, std::size_t cell_size, std::string_view number, std::string_view unit);

@@ -5,7 +5,8 @@
 
 namespace tarnwick {
 
-// Prints the eight banner lines to standard output.
+// Prints an empty line, the banner's lines and the two empty lines after
+// them to standard output, as the entry point opens its console output.
 void print_banner();
 
 }  // namespace tarnwick

@@ -11,11 +11,12 @@ namespace tarnwick {
 
 ReportOutcome run_report_entry(const veldorant_char* region_name, const veldorant_char* output_path)
 {
+    // The banner with the empty lines that follow it, in one write: the
+    // lookup between them prints nothing.
     print_banner();
     NarrowCopy name;
     make_narrow_copy(region_name, name);
     const int index = find_region_by_name(name.text);
-    std::fputs("\n\n", stdout);
     NarrowCopy path;
     make_narrow_copy(output_path, path);
     const ReportOutcome outcome = write_region_report(path.text, index);

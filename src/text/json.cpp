@@ -141,7 +141,9 @@ void append_json_number(std::string& out, double value)
         out += '0';
         return;
     }
-    out.append(buffer, end);
+    // By pointer and length: the pair of iterators would go through the
+    // string's general replacement.
+    out.append(buffer, static_cast<std::size_t>(end - buffer));
 }
 
 void append_shortest_number(std::string& out, double value) { append_json_number(out, value); }

@@ -91,10 +91,9 @@ bool quick_fixed(double value, Precision precision_given, char* out, std::size_t
         return false;
     }
     const std::uint64_t number = fraction > 0.5 ? whole + 1 : whole;
-    // The decimals into a scratch of their own first: they give the
-    // integer part, whose length places them.
-    char decimals[max_number_precision];
-    const std::uint64_t integer_part = put_digits(decimals + precision, number, precision);
+    // A division by a constant where the precision is one.
+    const auto unit = static_cast<std::uint64_t>(powers_of_ten[precision]);
+    const std::uint64_t integer_part = number / unit;
     int integer_digits = 1;
     for (std::uint64_t rest = integer_part; rest >= 10; rest /= 10) {
         ++integer_digits;
@@ -103,8 +102,8 @@ bool quick_fixed(double value, Precision precision_given, char* out, std::size_t
     std::size_t at = static_cast<std::size_t>(integer_digits);
     if (precision > 0) {
         out[at++] = '.';
-        std::memcpy(out + at, decimals, static_cast<std::size_t>(precision));
         at += static_cast<std::size_t>(precision);
+        put_digits(out + at, number - integer_part * unit, precision);
     }
     size = at;
     return true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -231,8 +232,11 @@ void write_report_body(TextBuffer& out, int index)
 
 void rewrite_report_path(char* path)
 {
+    // The three bytes as bits of one mask: one test a byte.
+    constexpr std::uint64_t rewritten = (1ull << ' ') | (1ull << '(') | (1ull << ')');
     for (char* c = path; *c != '\0'; ++c) {
-        if (*c == ' ' || *c == '(' || *c == ')') {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (byte < 64 && ((rewritten >> byte) & 1u) != 0) {
             *c = '_';
         }
     }

@@ -60,7 +60,7 @@ Unsigned put_digits(char* end, Unsigned number, int count)
 {
     for (; count >= 2; count -= 2) {
         end -= 2;
-        std::memcpy(end, &digit_pairs[2 * (number % 100)], 2);
+        std::memcpy(end, &digit_pairs[2 * static_cast<std::size_t>(number % 100)], 2);
         number /= 100;
     }
     if (count > 0) {

@@ -14,7 +14,8 @@ void make_narrow_copy(const veldorant_char* wide, NarrowCopy& copy)
     // An argument in ASCII that fits the inline buffer, as most are, is
     // copied in the one pass that finds its end.
     std::size_t ascii = 0;
-    while (ascii < NarrowCopy::inline_capacity - 1 && wide[ascii] != 0 && wide[ascii] < 0x80) {
+    // One comparison for "neither the end nor beyond ASCII": 1 to 0x7F.
+    while (ascii < NarrowCopy::inline_capacity - 1 && static_cast<unsigned>(wide[ascii]) - 1u < 0x7Fu) {
         copy.inline_buffer[ascii] = static_cast<char>(wide[ascii]);
         ++ascii;
     }

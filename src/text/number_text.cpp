@@ -175,25 +175,29 @@ bool quick_scientific(double value, Precision precision_given, char* out, std::s
     return true;
 }
 
-template <typename Precision>
-bool quick_text_at(double magnitude, std::chars_format format, Precision precision, char* out, std::size_t& size)
+template <std::chars_format format, typename Precision>
+bool quick_text_at(double magnitude, Precision precision, char* out, std::size_t& size)
 {
-    return format == std::chars_format::scientific ? quick_scientific(magnitude, precision, out, size)
-                                                   : quick_fixed(magnitude, precision, out, size);
+    if constexpr (format == std::chars_format::scientific) {
+        return quick_scientific(magnitude, precision, out, size);
+    } else {
+        return quick_fixed(magnitude, precision, out, size);
+    }
 }
 
 // The quick routes with the precision known when compiled for the two that
 // the reports and screens print, so that their digit loops unroll and their
 // powers are constants.
-bool quick_text(double magnitude, std::chars_format format, int precision, char* out, std::size_t& size)
+template <std::chars_format format>
+bool quick_text(double magnitude, int precision, char* out, std::size_t& size)
 {
     switch (precision) {
     case 2:
-        return quick_text_at(magnitude, format, std::integral_constant<int, 2>{}, out, size);
+        return quick_text_at<format>(magnitude, std::integral_constant<int, 2>{}, out, size);
     case 3:
-        return quick_text_at(magnitude, format, std::integral_constant<int, 3>{}, out, size);
+        return quick_text_at<format>(magnitude, std::integral_constant<int, 3>{}, out, size);
     default:
-        return quick_text_at(magnitude, format, precision, out, size);
+        return quick_text_at<format>(magnitude, precision, out, size);
     }
 }
 
@@ -213,7 +217,9 @@ bool quick_text(double magnitude, std::chars_format format, int precision, char*
     return to_chars_precision(out, out + number_text_capacity - 1, value, format, precision).ptr;
 }
 
-char* write_floating(char* out, double value, std::chars_format format, int precision)
+// One function for each notation, so that each keeps only its own routes.
+template <std::chars_format format>
+char* write_floating(char* out, double value, int precision)
 {
     precision = std::clamp(precision, 0, max_number_precision);
     // The sign of a negative value (or of -0) first, then its magnitude; the
@@ -223,7 +229,7 @@ char* write_floating(char* out, double value, std::chars_format format, int prec
     std::size_t size = 0;
     const double magnitude = std::fabs(value);
     char* const digits = out + (negative ? 1 : 0);
-    if (quick_text(magnitude, format, precision, digits, size)) {
+    if (quick_text<format>(magnitude, precision, digits, size)) {
         return digits + size;
     }
     return write_floating_exactly(out, value, format, precision);
@@ -234,7 +240,10 @@ char* write_floating(char* out, double value, std::chars_format format, int prec
 NumberText floating_text(double value, std::chars_format format, int precision)
 {
     NumberText number;
-    number.size = static_cast<std::size_t>(write_floating(number.chars, value, format, precision) - number.chars);
+    char* const end = format == std::chars_format::scientific
+                          ? write_floating<std::chars_format::scientific>(number.chars, value, precision)
+                          : write_floating<std::chars_format::fixed>(number.chars, value, precision);
+    number.size = static_cast<std::size_t>(end - number.chars);
     number.chars[number.size] = '\0';
     return number;
 }
@@ -243,12 +252,12 @@ NumberText floating_text(double value, std::chars_format format, int precision)
 
 char* write_scientific(char* out, double value, int precision)
 {
-    return write_floating(out, value, std::chars_format::scientific, precision);
+    return write_floating<std::chars_format::scientific>(out, value, precision);
 }
 
 char* write_fixed(char* out, double value, int precision)
 {
-    return write_floating(out, value, std::chars_format::fixed, precision);
+    return write_floating<std::chars_format::fixed>(out, value, precision);
 }
 
 NumberText scientific_text(double value, int precision)

@@ -22,23 +22,25 @@ namespace tarnwick {
 
 namespace {
 
-// The report gathered at a cursor in a block of its own and handed to the
-// buffer a block at a time, a report of ordinary length in one piece: each
-// literal is copied with its length known when compiled, and each number is
-// written where it goes. Every piece is shorter than the block, so a piece
-// that does not fit after what is gathered fits once that has been handed on.
+// The report written at a cursor straight into the buffer's free room:
+// each literal is copied with its length known when compiled, and each
+// number is written where it goes. A piece that does not fit goes after a
+// flush, and through put() where even the whole capacity is too small for
+// it (every buffer here holds the longest piece).
 class ReportWriter {
 public:
-    explicit ReportWriter(TextBuffer& out) : out_(out) {}
+    explicit ReportWriter(TextBuffer& out) : out_(out) { take_room(); }
     ReportWriter(const ReportWriter&) = delete;
     ReportWriter& operator=(const ReportWriter&) = delete;
-    ~ReportWriter() { hand_on(); }
+    ~ReportWriter() { out_.wrote(static_cast<std::size_t>(at_ - start_)); }
 
     template <std::size_t size>
     void literal(const char (&text)[size])
     {
-        static_assert(size - 1 <= block_size);
-        make_room(size - 1);
+        if (!make_room(size - 1)) {
+            put_apart(std::string_view(text, size - 1));
+            return;
+        }
         std::memcpy(at_, text, size - 1);
         at_ += size - 1;
     }
@@ -46,51 +48,73 @@ public:
     template <std::size_t size>
     void field(const char (&text)[size])
     {
-        static_assert(size <= block_size);
         const std::size_t length = std::strlen(text);
-        make_room(length);
+        if (!make_room(length)) {
+            put_apart(std::string_view(text, length));
+            return;
+        }
         std::memcpy(at_, text, length);
         at_ += length;
     }
     void scientific(double value)
     {
-        make_room(number_text_capacity);
+        if (!make_room(number_text_capacity)) {
+            put_apart(scientific_text(value, 3));
+            return;
+        }
         at_ = write_scientific(at_, value, 3);
     }
     void fixed(double value)
     {
-        make_room(number_text_capacity);
+        if (!make_room(number_text_capacity)) {
+            put_apart(fixed_text(value, 3));
+            return;
+        }
         at_ = write_fixed(at_, value, 3);
     }
     void integer(int value)
     {
-        make_room(number_text_capacity);
+        if (!make_room(number_text_capacity)) {
+            put_apart(integer_text(value));
+            return;
+        }
         at_ = std::to_chars(at_, at_ + number_text_capacity, value).ptr;
     }
 
 private:
-    static constexpr std::size_t block_size = 4096;
-
-    void make_room(std::size_t count)
+    void take_room()
     {
-        if (count > static_cast<std::size_t>(block_ + block_size - at_)) {
-            hand_on();
-        }
+        start_ = at_ = out_.room();
+        end_ = at_ + out_.room_size();
     }
-    void hand_on()
+    bool make_room(std::size_t count)
     {
-        out_.put(std::string_view(block_, static_cast<std::size_t>(at_ - block_)));
-        at_ = block_;
+        if (count <= static_cast<std::size_t>(end_ - at_)) {
+            return true;
+        }
+        out_.wrote(static_cast<std::size_t>(at_ - start_));
+        out_.flush();
+        take_room();
+        return count <= static_cast<std::size_t>(end_ - at_);
+    }
+    void put_apart(std::string_view text)
+    {
+        out_.wrote(static_cast<std::size_t>(at_ - start_));
+        out_.put(text);
+        take_room();
     }
 
     TextBuffer& out_;
-    char* at_ = block_;
-    char block_[block_size];
+    char* start_ = nullptr;
+    char* at_ = nullptr;
+    char* end_ = nullptr;
 };
+
+}  // namespace
 
 #define RULE TARNWICK_RULE_LINE
 
-void write_report_body(TextBuffer& out, int index)
+void write_region_report_text(TextBuffer& out, int index)
 {
     const EMRegion& region = em_regions[index];
     ReportWriter report(out);
@@ -228,8 +252,6 @@ void write_report_body(TextBuffer& out, int index)
 
 #undef RULE
 
-}  // namespace
-
 void rewrite_report_path(char* path)
 {
     // The three bytes as bits of one mask: one test a byte.
@@ -253,7 +275,7 @@ ReportOutcome write_region_report(char* path, int index)
         path = empty_path;
     }
     rewrite_report_path(path);
-    switch (write_whole_file(path, [index](TextBuffer& text) { write_report_body(text, index); })) {
+    switch (write_whole_file(path, [index](TextBuffer& text) { write_region_report_text(text, index); })) {
     case WholeFile::not_created: {
         const int reason = errno;
         print_result_line(stdout, "Error: Could not create file '", path, "'\n");
@@ -276,7 +298,7 @@ std::string region_report_text(const Region& region)
     std::string text;
     if (region.number >= 1 && region.number <= NUM_REGIONS) {
         TextBuffer out(text);
-        write_report_body(out, region.number - 1);
+        write_region_report_text(out, region.number - 1);
     }
     return text;
 }
@@ -290,7 +312,7 @@ std::string report_path_for(std::string_view path)
 
 ReportOutcome write_region_report_file(int index, const char* path)
 {
-    switch (write_whole_file(path, [index](TextBuffer& text) { write_report_body(text, index); })) {
+    switch (write_whole_file(path, [index](TextBuffer& text) { write_region_report_text(text, index); })) {
     case WholeFile::not_created:
         return {ReportOutcome::open_failed, errno};
     case WholeFile::not_written:

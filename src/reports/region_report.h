@@ -4,6 +4,7 @@
 #define TARNWICK_REPORTS_REGION_REPORT_H
 
 #include "tarnwick/reports.h"
+#include "text/text_buffer.h"
 
 namespace tarnwick {
 
@@ -14,6 +15,9 @@ void rewrite_report_path(char* path);
 // and prints exactly one result line on standard output. An index outside
 // 0..9 leaves path untouched; a null path is taken as an empty one.
 ReportOutcome write_region_report(char* path, int index);
+
+// Puts the text of the report on em_regions[index] (a valid index) in out.
+void write_region_report_text(TextBuffer& out, int index);
 
 // Writes the report on em_regions[index] (a valid index) to the narrow path
 // as it stands, printing nothing.

@@ -67,6 +67,13 @@ public:
     void print(std::string_view format, std::initializer_list<std::string_view> strings);
     void flush();
 
+    // For a writer that formats in place: the free room after what is
+    // gathered (the whole capacity after a flush), written from its start
+    // and then taken into the text by wrote(count).
+    char* room() { return data_ + size_; }
+    std::size_t room_size() const { return capacity_ - size_; }
+    void wrote(std::size_t count) { size_ += count; }
+
     std::FILE* stream() const { return stream_; }
 
 private:

@@ -9,6 +9,7 @@
 #include "files.h"
 #include "golden.h"
 #include "reports/region_report.h"
+#include "text/text_buffer.h"
 #include "catalogue/catalogue.h"
 #include "texts.h"
 
@@ -50,6 +51,28 @@ TEST(RegionReport, EveryRegionsFileMatchesItsExpectedText)
         EXPECT_EQ(run.outcome.kind, ReportOutcome::written);
         EXPECT_EQ(run.out, report_created(path) + "\n");
         EXPECT_TRUE(matches_golden(read_text_file(path), testing::region_report_name(index)));
+    }
+}
+
+// The report's text is the same bytes whatever room its buffer has: one
+// that holds it all, one that is flushed in the middle of it, and one too
+// small for its longer pieces, which then go through as they are.
+TEST(RegionReport, TheTextIsTheSameInABufferOfAnySize)
+{
+    for (const std::size_t capacity : {std::size_t{16384}, std::size_t{400}, std::size_t{64}, std::size_t{1}}) {
+        for (int index = 0; index < NUM_REGIONS; ++index) {
+            std::string text;
+            std::vector<char> storage(capacity);
+            const auto append = [](void* context, const char* bytes, std::size_t count) {
+                static_cast<std::string*>(context)->append(bytes, count);
+            };
+            {
+                TextBuffer out(storage.data(), storage.size(), append, &text);
+                write_region_report_text(out, index);
+            }
+            SCOPED_TRACE(std::string(em_regions[index].name) + ", capacity " + std::to_string(capacity));
+            EXPECT_TRUE(matches_golden(text, testing::region_report_name(index)));
+        }
     }
 }
 

@@ -2,17 +2,19 @@
 // The chart as a standalone SVG 1.1 document: the same model as the terminal
 // text, in pixels. Bands are drawn over the threshold and marker lines, as in
 // the text, so that a band is never cut by a line. The document is written
-// into one string, reserved once for the whole of it, piece by piece: no
-// element or number has a string of its own.
+// into one buffer, sized once for the whole of it and not filled first,
+// piece by piece: no element or number has a string of its own.
 #include <algorithm>
 #include <optional>
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "chart/svg_document.h"
 #include "chart/svg_geometry.h"
 #include "chart/svg_numbers.h"
 #include "tarnwick/bands.h"
@@ -134,10 +136,10 @@ public:
                 }
             }
         }
-        out_.resize(room);
+        allocate(room);
     }
 
-    std::string draw()
+    SvgDocument draw()
     {
         put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"");
@@ -177,8 +179,7 @@ public:
         marker_label();
         legend();
         put("</svg>\n");
-        out_.resize(used_);
-        return std::move(out_);
+        return {std::move(out_), used_};
     }
 
 private:
@@ -203,17 +204,30 @@ private:
     double energy_y() const { return energy_axis_y + lanes_height_; }
     double legend_line_y() const { return legend_y + lanes_height_; }
 
-    // Room for `count` more bytes at the end of the text: the string grows
+    // Room for `count` more bytes at the end of the text: the buffer grows
     // only where the room reserved at the start was too little.
     [[gnu::always_inline]] char* room_for(std::size_t count)
     {
-        if (out_.size() - used_ < count) {
+        if (capacity_ - used_ < count) {
             grow(count);
         }
-        return out_.data() + used_;
+        return out_.get() + used_;
     }
 
-    [[gnu::noinline]] void grow(std::size_t count) { out_.resize(std::max(out_.size() * 2, used_ + count)); }
+    // Storage whose bytes are left as they are until the text is written:
+    // new char[] without "()" fills nothing (make_unique would, and the web
+    // build's library has no make_unique_for_overwrite).
+    void allocate(std::size_t capacity)
+    {
+        std::unique_ptr<char[]> larger(new char[capacity]);
+        if (used_ != 0) {
+            std::memcpy(larger.get(), out_.get(), used_);
+        }
+        out_ = std::move(larger);
+        capacity_ = capacity;
+    }
+
+    [[gnu::noinline]] void grow(std::size_t count) { allocate(std::max(capacity_ * 2, used_ + count)); }
 
     [[gnu::always_inline]] void put(std::string_view piece)
     {
@@ -715,8 +729,10 @@ private:
     double lanes_height_;
     std::vector<LegendItem> legend_;
     int legend_rows_ = 1;
-    // The text is out_[0, used_); the rest is room for what follows.
-    std::string out_;
+    // The text is out_[0, used_); the rest, to capacity_, is room for what
+    // follows.
+    std::unique_ptr<char[]> out_;
+    std::size_t capacity_ = 0;
     std::size_t used_ = 0;
 };
 
@@ -728,6 +744,12 @@ double SvgGeometry::plot_x(double position) const { return tarnwick::plot_x(posi
 
 SvgGeometry chart_svg_geometry() { return {svg_width, svg_height}; }
 
-std::string render_chart_svg(const Chart& chart) { return SvgChart(chart).draw(); }
+SvgDocument render_chart_svg_document(const Chart& chart) { return SvgChart(chart).draw(); }
+
+std::string render_chart_svg(const Chart& chart)
+{
+    const SvgDocument document = render_chart_svg_document(chart);
+    return std::string(document.text());
+}
 
 }  // namespace tarnwick

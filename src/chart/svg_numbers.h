@@ -4,13 +4,15 @@
 // point. The figure is rounded exactly, as the fixed notation of
 // std::to_chars rounds it, from the double's own bits scaled to a whole
 // number of hundredths (or ten-thousandths), so that no digits are generated
-// and no string is made.
+// and no string is made. The shortest text of a number (put_shortest) can be
+// made when compiled, for text made of constants alone.
 #ifndef TARNWICK_CHART_SVG_NUMBERS_H
 #define TARNWICK_CHART_SVG_NUMBERS_H
 
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "text/double_chars.h"
 
@@ -43,13 +45,27 @@ inline char* general_trimmed_fixed(char* at, double value, int decimals)
     return end;
 }
 
-// The decimal digits of a whole number, two at a time from its last.
-inline char* put_whole_number(char* at, std::uint64_t number)
+// memcpy, or a loop where the compiler evaluates the call.
+constexpr void copy_chars(char* to, const char* from, std::size_t count)
 {
-    static constexpr char pairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
+    if (std::is_constant_evaluated()) {
+        for (std::size_t i = 0; i < count; ++i) {
+            to[i] = from[i];
+        }
+    } else {
+        std::memcpy(to, from, count);
+    }
+}
+
+inline constexpr char digit_pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The decimal digits of a whole number, two at a time from its last.
+constexpr char* put_whole_number(char* at, std::uint64_t number)
+{
+    constexpr const char* pairs = digit_pairs;
     if (number >= (std::uint64_t{1} << 32)) {
         const std::uint64_t high = number / 1000000000;
         at = put_whole_number(at, high);
@@ -69,10 +85,10 @@ inline char* put_whole_number(char* at, std::uint64_t number)
     char* place = end;
     for (; rest >= 100; rest /= 100) {
         place -= 2;
-        std::memcpy(place, pairs + 2 * (rest % 100), 2);
+        copy_chars(place, pairs + 2 * (rest % 100), 2);
     }
     if (rest >= 10) {
-        std::memcpy(place - 2, pairs + 2 * rest, 2);
+        copy_chars(place - 2, pairs + 2 * rest, 2);
     } else {
         place[-1] = static_cast<char>('0' + rest);
     }
@@ -165,7 +181,7 @@ inline constexpr int exact_tens = 22;
 // Whether digits * 10^exponent, a decimal of at most 15 digits, reads as
 // `value`: one correctly rounded multiplication or division of two exact
 // doubles gives the double nearest the decimal, as reading it would.
-inline bool reads_as(std::uint64_t digits, int exponent, double value)
+constexpr bool reads_as(std::uint64_t digits, int exponent, double value)
 {
     const double whole = static_cast<double>(digits);  // below 10^15: exact
     if (exponent >= 0) {
@@ -182,8 +198,9 @@ inline bool reads_as(std::uint64_t digits, int exponent, double value)
 // bytes. A decimal of up to 15 digits that reads as the value is the only
 // one of that many digits that does (a double holds 15), so the first found,
 // by fewest digits, is to_chars' own; a value without one that a single
-// exact operation can test is left to to_chars.
-inline char* put_shortest(char* at, double value)
+// exact operation can test is left to to_chars (which the compiler cannot
+// evaluate: such a value in a constant fails to compile).
+constexpr char* put_shortest(char* at, double value)
 {
     using namespace svg_numbers_detail;
     if (!(value >= 1e-22 && value < 1e22)) {  // NaN too
@@ -231,7 +248,7 @@ inline char* put_shortest(char* at, double value)
                     for (int zero = 1; zero < -lead; ++zero) {
                         *at++ = '0';
                     }
-                    std::memcpy(at, text, static_cast<std::size_t>(length));
+                    copy_chars(at, text, static_cast<std::size_t>(length));
                     return at + length;
                 }
                 if (last >= 0) {  // the digits and zeros
@@ -240,7 +257,7 @@ inline char* put_shortest(char* at, double value)
                         // exact digits, as near as the zeros and nearer.
                         return to_chars_shortest(at, at + 32, value).ptr;
                     }
-                    std::memcpy(at, text, static_cast<std::size_t>(length));
+                    copy_chars(at, text, static_cast<std::size_t>(length));
                     at += length;
                     for (int zero = 0; zero < last; ++zero) {
                         *at++ = '0';
@@ -248,16 +265,16 @@ inline char* put_shortest(char* at, double value)
                     return at;
                 }
                 const std::size_t whole_digits = static_cast<std::size_t>(lead + 1);
-                std::memcpy(at, text, whole_digits);
+                copy_chars(at, text, whole_digits);
                 at += whole_digits;
                 *at++ = '.';
-                std::memcpy(at, text + whole_digits, static_cast<std::size_t>(length) - whole_digits);
+                copy_chars(at, text + whole_digits, static_cast<std::size_t>(length) - whole_digits);
                 return at + (static_cast<std::size_t>(length) - whole_digits);
             }
             *at++ = text[0];
             if (length > 1) {
                 *at++ = '.';
-                std::memcpy(at, text + 1, static_cast<std::size_t>(length - 1));
+                copy_chars(at, text + 1, static_cast<std::size_t>(length - 1));
                 at += length - 1;
             }
             *at++ = 'e';

@@ -77,8 +77,10 @@ constexpr char* put_whole_number(char* at, std::uint64_t number)
         return at + 9;
     }
     std::uint32_t rest = static_cast<std::uint32_t>(number);  // the usual case, in cheaper arithmetic
-    int count = 1;
-    for (std::uint32_t bound = 10; count < 10 && rest >= bound; bound *= 10) {
+    // The chart's numbers have up to four digits: tested one by one, the
+    // rest in a loop.
+    int count = rest < 10 ? 1 : rest < 100 ? 2 : rest < 1000 ? 3 : 4;
+    for (std::uint32_t bound = 10000; count < 10 && rest >= bound; bound *= 10) {
         ++count;
     }
     char* const end = at + count;
@@ -155,7 +157,15 @@ char* put_trimmed_fixed(char* at, double value)
     std::uint32_t fraction = static_cast<std::uint32_t>(whole % ten_power);
     at = put_whole_number(at, integral);
     // The fraction without its trailing zeros.
-    if (fraction != 0) {
+    if (Decimals == 2 && fraction != 0) {  // a coordinate's: a pair of digits, or one
+        *at++ = '.';
+        if (fraction % 10 == 0) {
+            *at++ = static_cast<char>('0' + fraction / 10);
+        } else {
+            std::memcpy(at, digit_pairs + 2 * fraction, 2);
+            at += 2;
+        }
+    } else if (fraction != 0) {
         int places = Decimals;
         for (; fraction % 10 == 0; fraction /= 10) {
             --places;

@@ -51,92 +51,6 @@ const char* truth(bool value) { return value ? "true" : "false"; }
 // Called where a constant cannot be made: not evaluable when compiled, so
 // that the build fails there.
 inline void a_catalogue_text_needs_an_escape() {}
-inline void a_catalogue_number_beyond_the_constant_digits() {}
-
-// 10^-23 to 10^-44 as the compiler reads them: each is the double nearest
-// its power of ten.
-constexpr double tiny_powers_of_ten[] = {
-    1e-23, 1e-24, 1e-25, 1e-26, 1e-27, 1e-28, 1e-29, 1e-30, 1e-31, 1e-32, 1e-33,
-    1e-34, 1e-35, 1e-36, 1e-37, 1e-38, 1e-39, 1e-40, 1e-41, 1e-42, 1e-43, 1e-44};
-
-// Whether digits * 10^last reads as value, tested so that the double
-// compared is the one nearest the decimal, as reading it gives: a product
-// or quotient of two exact doubles, rounded once, or a literal.
-constexpr bool decimal_reads_as(std::uint64_t digits, int last, double value)
-{
-    using svg_numbers_detail::exact_powers_of_ten;
-    using svg_numbers_detail::exact_tens;
-    const double whole = static_cast<double>(digits);  // below 10^15: exact
-    if (last >= 0) {
-        // digits * 10^k exact (digits * 5^k below 2^53; the 2^k is the
-        // exponent's), then times 10^(last - k).
-        std::uint64_t five_power = 1;
-        for (int k = 0; k <= exact_tens && k <= last; ++k, five_power *= 5) {
-            if (last - k <= exact_tens && digits <= (std::uint64_t{1} << 53) / five_power) {
-                return whole * exact_powers_of_ten[k] * exact_powers_of_ten[last - k] == value;
-            }
-        }
-        return false;
-    }
-    if (-last <= exact_tens) {
-        return whole / exact_powers_of_ten[-last] == value;
-    }
-    return digits == 1 && -last - exact_tens - 1 < static_cast<int>(std::size(tiny_powers_of_ten)) &&
-           tiny_powers_of_ten[-last - exact_tens - 1] == value;
-}
-
-// The shortest text of a bound, as std::to_chars writes it: put_shortest's
-// where it can tell, else (a bound beyond 10^22 or below 10^-22, whose text
-// is scientific) the fewest digits that decimal_reads_as finds.
-constexpr char* put_constant_number(char* at, double value)
-{
-    if (value >= 1e-22 && value < 1e22) {
-        return put_shortest(at, value);
-    }
-    for (int count = 1; count <= 15; ++count) {
-        for (int last = -60; last <= 60; ++last) {
-            // The digits near value / 10^last, from a power close enough.
-            double power = 1.0;
-            for (int step = 0; step < (last < 0 ? -last : last); ++step) {
-                power *= 10.0;
-            }
-            const double scaled = last < 0 ? value * power : value / power;
-            std::uint64_t lowest = 1;
-            for (int digit = 1; digit < count; ++digit) {
-                lowest *= 10;
-            }
-            if (!(scaled >= static_cast<double>(lowest) - 2 && scaled < 10.0 * static_cast<double>(lowest) + 2)) {
-                continue;
-            }
-            const auto nearest = static_cast<std::uint64_t>(scaled + 0.5);
-            for (std::uint64_t digits = nearest > 2 ? nearest - 2 : 1; digits <= nearest + 2; ++digits) {
-                if (digits < lowest || digits >= 10 * lowest || digits % 10 == 0 ||
-                    !decimal_reads_as(digits, last, value)) {
-                    continue;
-                }
-                char text[16]{};
-                svg_numbers_detail::put_whole_number(text, digits);
-                *at++ = text[0];
-                if (count > 1) {
-                    *at++ = '.';
-                    for (int digit = 1; digit < count; ++digit) {
-                        *at++ = text[digit];
-                    }
-                }
-                const int lead = last + count - 1;
-                *at++ = 'e';
-                *at++ = lead < 0 ? '-' : '+';
-                const int magnitude = lead < 0 ? -lead : lead;
-                if (magnitude < 10) {
-                    *at++ = '0';
-                }
-                return svg_numbers_detail::put_whole_number(at, static_cast<std::uint64_t>(magnitude));
-            }
-        }
-    }
-    a_catalogue_number_beyond_the_constant_digits();
-    return at;
-}
 
 // The catalogue's JSON made when compiled, from the table alone, as
 // catalogue_json would write it with region_json at run time (a test holds
@@ -174,7 +88,7 @@ public:
     constexpr void put_number(double value)
     {
         char digits[32]{};
-        put({digits, static_cast<std::size_t>(put_constant_number(digits, value) - digits)});
+        put({digits, static_cast<std::size_t>(put_shortest_constant(digits, value) - digits)});
     }
     constexpr void put_whole(int value)
     {

@@ -5,6 +5,7 @@
 // into one buffer, sized once for the whole of it and not filled first,
 // piece by piece: no element or number has a string of its own.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <charconv>
 #include <cstring>
@@ -106,6 +107,58 @@ double exponent_width(int exponent)
     return exponent_digit_width * static_cast<double>(decimal_digits(magnitude)) +
            (exponent < 0 ? exponent_minus_width : 0.0);
 }
+
+// A band's title: its region's name and bounds, made when compiled from the
+// table. The names hold nothing that XML escapes; one that did would fail
+// the build here (a call the compiler cannot evaluate).
+inline void a_band_name_needs_an_escape() {}
+
+struct BandTitle {
+    char bytes[240]{};
+    std::size_t size = 0;
+
+    constexpr void put(std::string_view piece)
+    {
+        for (const char c : piece) {
+            bytes[size++] = c;
+        }
+    }
+    constexpr void put_number(double value)
+    {
+        char digits[32]{};
+        put({digits, static_cast<std::size_t>(put_shortest_constant(digits, value) - digits)});
+    }
+    constexpr std::string_view text() const { return {bytes, size}; }
+};
+
+constexpr std::array<BandTitle, NUM_REGIONS> band_titles = [] {
+    std::array<BandTitle, NUM_REGIONS> titles{};
+    for (std::size_t index = 0; index < titles.size(); ++index) {
+        const EMRegion& region = em_regions[index];
+        BandTitle& title = titles[index];
+        const std::string_view name = region.name;
+        for (const char c : name) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == '&' || c == '<' || c == '>' || c == '"') {
+                a_band_name_needs_an_escape();
+            }
+        }
+        title.put(name);
+        title.put(": ");
+        title.put_number(region.freq_min);
+        title.put(" to ");
+        title.put_number(region.freq_max);
+        title.put(" Hz, ");
+        title.put_number(region.wavelength_min);
+        title.put(" to ");
+        title.put_number(region.wavelength_max);
+        title.put(" m, ");
+        title.put_number(region.energy_min);
+        title.put(" to ");
+        title.put_number(region.energy_max);
+        title.put(" eV");
+    }
+    return titles;
+}();
 
 // Where a label stands and how it is drawn: its anchor, its attributes
 // after the anchor, and the colour behind it, for its halo.
@@ -254,12 +307,6 @@ private:
         constexpr std::size_t room = 16;
         char* const at = room_for(room);
         used_ += static_cast<std::size_t>(std::to_chars(at, at + room, value).ptr - at);
-    }
-
-    void put_shortest(double value)
-    {
-        char* const at = room_for(32);
-        used_ += static_cast<std::size_t>(tarnwick::put_shortest(at, value) - at);
     }
 
     // Text as XML character data or an attribute value in double quotes:
@@ -576,21 +623,8 @@ private:
         put(band.ionizing ? " ionizing" : "");
         put(band.highlighted ? " highlighted" : "");
         put("\">\n<title>");
-        const EMRegion& region = em_regions[band.index];
-        put_escaped(region.name);
-        put(": ");
-        put_shortest(region.freq_min);
-        put(" to ");
-        put_shortest(region.freq_max);
-        put(" Hz, ");
-        put_shortest(region.wavelength_min);
-        put(" to ");
-        put_shortest(region.wavelength_max);
-        put(" m, ");
-        put_shortest(region.energy_min);
-        put(" to ");
-        put_shortest(region.energy_max);
-        put(" eV</title>\n");
+        put(band_titles[static_cast<std::size_t>(band.index)].text());
+        put("</title>\n");
         rect(nullptr, left, top, right - left, band_height, band.ionizing ? svg_colour_ionizing : svg_colour_non_ionizing,
              band.highlighted ? " stroke=\"#000000\" stroke-width=\"2\"" : "");
         text(x, baseline, name, style);

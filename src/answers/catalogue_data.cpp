@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "catalogue/catalogue.h"
-#include "chart/svg_numbers.h"
+#include "text/trimmed_numbers.h"
 #include "tarnwick/data.h"
 #include "text/json.h"
 
@@ -93,7 +93,7 @@ public:
     constexpr void put_whole(int value)
     {
         char digits[16]{};
-        put({digits, static_cast<std::size_t>(svg_numbers_detail::put_whole_number(
+        put({digits, static_cast<std::size_t>(trimmed_numbers_detail::put_whole_number(
                          digits, static_cast<std::uint64_t>(value)) - digits)});
     }
 

@@ -17,7 +17,7 @@
 #include "catalogue/catalogue.h"
 #include "chart/svg_document.h"
 #include "chart/svg_geometry.h"
-#include "chart/svg_numbers.h"
+#include "text/trimmed_numbers.h"
 #include "tarnwick/bands.h"
 #include "tarnwick/chart.h"
 #include "text/double_chars.h"

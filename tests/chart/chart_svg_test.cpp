@@ -20,7 +20,7 @@
 #include "files.h"
 #include "catalogue/catalogue.h"
 #include "chart/svg_geometry.h"
-#include "chart/svg_numbers.h"
+#include "text/trimmed_numbers.h"
 #include "tarnwick/bands.h"
 #include "tarnwick/value.h"
 #include "text/double_chars.h"

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The numbers of the SVG chart as its attributes show them: a coordinate to
-// two decimals and a gradient stop to four, without trailing zeros or a bare
+// Numbers as the SVG chart's attributes show them: a coordinate to two
+// decimals and a gradient stop to four, without trailing zeros or a bare
 // point. The figure is rounded exactly, as the fixed notation of
 // std::to_chars rounds it, from the double's own bits scaled to a whole
 // number of hundredths (or ten-thousandths), so that no digits are generated
 // and no string is made. The shortest text of a constant can be made when
 // compiled (put_shortest_constant), for text made of constants alone.
-#ifndef TARNWICK_CHART_SVG_NUMBERS_H
-#define TARNWICK_CHART_SVG_NUMBERS_H
+#ifndef TARNWICK_TEXT_TRIMMED_NUMBERS_H
+#define TARNWICK_TEXT_TRIMMED_NUMBERS_H
 
 #include <charconv>
 #include <cstdint>
@@ -22,7 +22,7 @@ namespace tarnwick {
 // Room for the longest text put_trimmed_fixed writes.
 inline constexpr int trimmed_fixed_room = 352;
 
-namespace svg_numbers_detail {
+namespace trimmed_numbers_detail {
 
 // Beyond this magnitude the figure is handed to the general routine: the
 // chart's numbers are far below it, and a whole number of ten-thousandths
@@ -98,7 +98,7 @@ constexpr char* put_whole_number(char* at, std::uint64_t number)
     return end;
 }
 
-}  // namespace svg_numbers_detail
+}  // namespace trimmed_numbers_detail
 
 // Writes `value` rounded to `Decimals` places (1 to 4), ties to even as they
 // fall in the double's exact value, with trailing zeros and a bare point
@@ -108,7 +108,7 @@ template <int Decimals>
 char* put_trimmed_fixed(char* at, double value)
 {
     static_assert(Decimals >= 1 && Decimals <= 4, "the scaled figure has room for four decimals");
-    using namespace svg_numbers_detail;
+    using namespace trimmed_numbers_detail;
     if (!(value > -whole_limit && value < whole_limit)) {  // NaN too
         return general_trimmed_fixed(at, value, Decimals);
     }
@@ -181,7 +181,7 @@ char* put_trimmed_fixed(char* at, double value)
     return at;
 }
 
-namespace svg_numbers_detail {
+namespace trimmed_numbers_detail {
 
 // 10^0 to 10^22, every one exact in a double.
 inline constexpr double exact_powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -201,7 +201,7 @@ constexpr bool reads_as(std::uint64_t digits, int exponent, double value)
     return -exponent <= exact_tens && whole / exact_powers_of_ten[-exponent] == value;
 }
 
-}  // namespace svg_numbers_detail
+}  // namespace trimmed_numbers_detail
 
 // Writes the shortest text that reads back as `value`, as
 // std::to_chars(first, last, value) writes it: the fewest digits, in fixed
@@ -213,7 +213,7 @@ constexpr bool reads_as(std::uint64_t digits, int exponent, double value)
 // evaluate: such a value in a constant fails to compile).
 constexpr char* put_shortest(char* at, double value)
 {
-    using namespace svg_numbers_detail;
+    using namespace trimmed_numbers_detail;
     if (!(value >= 1e-22 && value < 1e22)) {  // NaN too
         return to_chars_shortest(at, at + 32, value).ptr;
     }
@@ -299,7 +299,7 @@ constexpr char* put_shortest(char* at, double value)
     return to_chars_shortest(at, at + 32, value).ptr;
 }
 
-namespace svg_numbers_detail {
+namespace trimmed_numbers_detail {
 
 // Called where no constant text is found: not evaluable when compiled, so
 // that the build fails there.
@@ -335,7 +335,7 @@ constexpr bool decimal_reads_as(std::uint64_t digits, int last, double value)
            tiny_powers_of_ten[-last - exact_tens - 1] == value;
 }
 
-}  // namespace svg_numbers_detail
+}  // namespace trimmed_numbers_detail
 
 // The shortest text of a constant, as std::to_chars writes it, made when
 // compiled: put_shortest's where it can tell, else (beyond 10^22 or below
@@ -343,7 +343,7 @@ constexpr bool decimal_reads_as(std::uint64_t digits, int last, double value)
 // decimal_reads_as finds. A value neither finds fails to compile.
 constexpr char* put_shortest_constant(char* at, double value)
 {
-    using namespace svg_numbers_detail;
+    using namespace trimmed_numbers_detail;
     if (value >= 1e-22 && value < 1e22) {
         return put_shortest(at, value);
     }

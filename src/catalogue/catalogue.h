@@ -19,18 +19,19 @@ inline constexpr double INVERSE_ELEMENTARY_CHARGE = 1.0 / ELEMENTARY_CHARGE;
 inline constexpr double INVERSE_PLANCK_CONSTANT = 1.0 / PLANCK_CONSTANT;
 
 // Inline, so that the public conversions and the loops over many values
-// make no call for the arithmetic.
-inline double frequency_to_wavelength(double frequency) { return SPEED_OF_LIGHT / frequency; }
+// make no call for the arithmetic; constant expressions, so that figures of
+// the table alone can be worked out when compiling.
+constexpr double frequency_to_wavelength(double frequency) { return SPEED_OF_LIGHT / frequency; }
 
-inline double wavelength_to_frequency(double wavelength) { return SPEED_OF_LIGHT / wavelength; }
+constexpr double wavelength_to_frequency(double wavelength) { return SPEED_OF_LIGHT / wavelength; }
 
-inline double frequency_to_energy_ev(double frequency)
+constexpr double frequency_to_energy_ev(double frequency)
 {
     const double joules = frequency * PLANCK_CONSTANT;
     return joules * INVERSE_ELEMENTARY_CHARGE;
 }
 
-inline double energy_ev_to_frequency(double energy)
+constexpr double energy_ev_to_frequency(double energy)
 {
     const double joules = energy * ELEMENTARY_CHARGE;
     return joules * INVERSE_PLANCK_CONSTANT;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "text/guide_texts.h"
 #include "text/number_text.h"
+#include "text/quick_numbers.h"
 #include "text/text_buffer.h"
 #include "reports/region_report.h"
 #include "tarnwick/console.h"
@@ -21,6 +23,87 @@
 namespace tarnwick {
 
 namespace {
+
+// The report's figures of one region, each as often as the report prints
+// it, in one place for the texts made when compiled and for run time.
+enum ReportFigure : int {
+    frequency_min,
+    frequency_max,
+    wavelength_min,
+    wavelength_min_nm,
+    wavelength_min_um,
+    wavelength_max,
+    wavelength_max_mm,
+    wavelength_max_km,
+    energy_min,
+    energy_max,
+    wavelength_of_frequency_max,
+    wavelength_of_frequency_min,
+    frequency_of_wavelength_max,
+    frequency_of_wavelength_min,
+    frequency_of_energy_min,
+    frequency_of_energy_max,
+    report_figure_count
+};
+
+struct Figure {
+    double value;
+    bool fixed;  // "%.3f", else "%.3e"
+};
+
+constexpr std::array<Figure, report_figure_count> report_figures(const EMRegion& region)
+{
+    return {{{region.freq_min, false},
+             {region.freq_max, false},
+             {region.wavelength_min, false},
+             {region.wavelength_min * 1.0e9, true},
+             {region.wavelength_min * 1.0e6, false},
+             {region.wavelength_max, false},
+             {region.wavelength_max * 1000.0, true},
+             {region.wavelength_max * 0.001, false},
+             {region.energy_min, false},
+             {region.energy_max, false},
+             {frequency_to_wavelength(region.freq_max), false},
+             {frequency_to_wavelength(region.freq_min), false},
+             {wavelength_to_frequency(region.wavelength_max), false},
+             {wavelength_to_frequency(region.wavelength_min), false},
+             {energy_ev_to_frequency(region.energy_min), false},
+             {energy_ev_to_frequency(region.energy_max), false}}};
+}
+
+// A figure's text made when compiling, by the quick route that the run-time
+// text takes first (text/quick_numbers.h), so that the bytes are the same;
+// size 0 where that route leaves the figure to the exact conversion, which
+// then runs when the report is written.
+struct FigureText {
+    char chars[15];
+    unsigned char size;
+};
+
+constexpr FigureText figure_text(Figure figure)
+{
+    FigureText text{};
+    std::size_t size = 0;
+    const bool made = figure.value >= 0 && (figure.fixed ? quick_numbers::quick_text<std::chars_format::fixed>(
+                                                               figure.value, 3, text.chars, size)
+                                                         : quick_numbers::quick_text<std::chars_format::scientific>(
+                                                               figure.value, 3, text.chars, size));
+    text.size = made ? static_cast<unsigned char>(size) : 0;
+    return text;
+}
+
+using FigureTexts = std::array<FigureText, report_figure_count>;
+
+inline constexpr auto report_figure_texts = [] {
+    std::array<FigureTexts, NUM_REGIONS> all{};
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        const auto figures = report_figures(em_regions[index]);
+        for (std::size_t figure = 0; figure < figures.size(); ++figure) {
+            all[index][figure] = figure_text(figures[figure]);
+        }
+    }
+    return all;
+}();
 
 // The report written at a cursor straight into the buffer's free room:
 // each literal is copied with its length known when compiled, and each
@@ -55,6 +138,23 @@ public:
         }
         std::memcpy(at_, text, length);
         at_ += length;
+    }
+    // A figure of the report: its text made when compiling, or made here.
+    void figure(int index, ReportFigure which)
+    {
+        const FigureText& text = report_figure_texts[static_cast<std::size_t>(index)][which];
+        if (text.size == 0) {
+            const Figure figure = report_figures(em_regions[index])[which];
+            figure.fixed ? fixed(figure.value) : scientific(figure.value);
+            return;
+        }
+        if (!make_room(sizeof text.chars)) {
+            put_apart(std::string_view(text.chars, text.size));
+            return;
+        }
+        // All of the array, a constant length, of which the text's size counts.
+        std::memcpy(at_, text.chars, sizeof text.chars);
+        at_ += text.size;
     }
     void scientific(double value)
     {
@@ -128,49 +228,49 @@ void write_region_report_text(TextBuffer& out, int index)
     report.literal("\n\n"
                    "FREQUENCY INFORMATION:\n"
                    "  Minimum Frequency: ");
-    report.scientific(region.freq_min);
+    report.figure(index, frequency_min);
     report.literal(" Hz\n"
                    "  Maximum Frequency: ");
-    report.scientific(region.freq_max);
+    report.figure(index, frequency_max);
     report.literal(" Hz\n"
                    "  Frequency Range:   ");
-    report.scientific(region.freq_min);
+    report.figure(index, frequency_min);
     report.literal(" - ");
-    report.scientific(region.freq_max);
+    report.figure(index, frequency_max);
     report.literal(" Hz\n"
                    "\n"
                    "WAVELENGTH INFORMATION:\n"
                    "  Minimum Wavelength: ");
-    report.scientific(region.wavelength_min);
+    report.figure(index, wavelength_min);
     report.literal(" meters\n"
                    "  Minimum (nm):       ");
-    report.fixed(region.wavelength_min * 1.0e9);
+    report.figure(index, wavelength_min_nm);
     report.literal(" nm\n"
                    "  Minimum (um):       ");
-    report.scientific(region.wavelength_min * 1.0e6);
+    report.figure(index, wavelength_min_um);
     report.literal(" um\n"
                    "\n"
                    "  Maximum Wavelength: ");
-    report.scientific(region.wavelength_max);
+    report.figure(index, wavelength_max);
     report.literal(" meters\n"
                    "  Maximum (mm):       ");
-    report.fixed(region.wavelength_max * 1000.0);
+    report.figure(index, wavelength_max_mm);
     report.literal(" mm\n"
                    "  Maximum (km):       ");
-    report.scientific(region.wavelength_max * 0.001);
+    report.figure(index, wavelength_max_km);
     report.literal(" km\n"
                    "\n"
                    "ENERGY INFORMATION:\n"
                    "  Minimum Energy: ");
-    report.scientific(region.energy_min);
+    report.figure(index, energy_min);
     report.literal(" eV\n"
                    "  Maximum Energy: ");
-    report.scientific(region.energy_max);
+    report.figure(index, energy_max);
     report.literal(" eV\n"
                    "  Energy Range:   ");
-    report.scientific(region.energy_min);
+    report.figure(index, energy_min);
     report.literal(" - ");
-    report.scientific(region.energy_max);
+    report.figure(index, energy_max);
     report.literal(" eV\n"
                    "\n"
                    "IONIZATION STATUS:\n");
@@ -204,22 +304,22 @@ void write_region_report_text(TextBuffer& out, int index)
                    "\n"
                    "CONVERSION REFERENCE FOR THIS REGION:\n"
                    "  Minimum frequency to wavelength:  ");
-    report.scientific(frequency_to_wavelength(region.freq_max));
+    report.figure(index, wavelength_of_frequency_max);
     report.literal(" meters\n"
                    "  Maximum frequency to wavelength: ");
-    report.scientific(frequency_to_wavelength(region.freq_min));
+    report.figure(index, wavelength_of_frequency_min);
     report.literal(" meters\n"
                    "  Minimum wavelength to frequency: ");
-    report.scientific(wavelength_to_frequency(region.wavelength_max));
+    report.figure(index, frequency_of_wavelength_max);
     report.literal(" Hz\n"
                    "  Maximum wavelength to frequency: ");
-    report.scientific(wavelength_to_frequency(region.wavelength_min));
+    report.figure(index, frequency_of_wavelength_min);
     report.literal(" Hz\n"
                    "  Minimum energy to frequency:     ");
-    report.scientific(energy_ev_to_frequency(region.energy_min));
+    report.figure(index, frequency_of_energy_min);
     report.literal(" Hz\n"
                    "  Maximum energy to frequency:     ");
-    report.scientific(energy_ev_to_frequency(region.energy_max));
+    report.figure(index, frequency_of_energy_max);
     report.literal(" Hz\n"
                    "\n"
                    "POSITION IN EM SPECTRUM:\n"

@@ -26,7 +26,7 @@ namespace {
 
 // The report's figures of one region, each as often as the report prints
 // it, in one place for the texts made when compiled and for run time.
-enum ReportFigure : int {
+enum ReportFigure : std::size_t {
     frequency_min,
     frequency_max,
     wavelength_min,

@@ -9,7 +9,6 @@
 #define TARNWICK_TEXT_QUICK_NUMBERS_H
 
 #include <array>
-#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cstddef>
@@ -126,7 +125,9 @@ constexpr bool quick_scientific(double value, Precision precision_given, char* o
     if (!(value >= DBL_MIN) || value > DBL_MAX) {
         return false;
     }
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    // The builtin, which every compiler here has where not every standard
+    // library has std::bit_cast yet.
+    const auto bits = __builtin_bit_cast(std::uint64_t, value);
     const int binary_exponent = static_cast<int>(bits >> 52) - 1023;
     // floor(binary_exponent * log10(2)) for every normal binary exponent:
     // 78913 / 2^18 is log10(2) close enough over -1022 to 1023.

@@ -4,7 +4,8 @@
 // is seen at once) and to the copy kept when the network fails.
 'use strict';
 const cacheName = 'tarnwick-@PROJECT_VERSION@';
-const files = ['./', 'index.html', 'app.js', 'style.css', 'tarnwick.js', 'icon.svg', 'manifest.webmanifest'];
+const files = ['./', 'index.html', 'style.css', 'tarnwick.js', 'icon.svg', 'icon-192.png', 'icon-512.png',
+    'manifest.webmanifest'];
 
 self.addEventListener('install', (event) => {
     event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));

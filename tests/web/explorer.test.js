@@ -305,6 +305,38 @@ test('served on 127.0.0.1 and visited once, the page opens and answers with its 
     await page.close();
 });
 
+test('served on 127.0.0.1, a new build of the site replaces the copies kept of the old one', async () => {
+    // A site of its own, to build anew: a page of another title, and its
+    // worker written again as the build writes it.
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tarnwick-site-'));
+    fs.cpSync(common.site, folder, {recursive: true});
+    const own = await common.serve(folder);
+    const url = `http://127.0.0.1:${own.address().port}/index.html`;
+    const page = await open(url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 10000});
+    const title = await page.title();
+    const index = path.join(folder, 'index.html');
+    fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace(`<title>${title}</title>`, '<title>A new build</title>'));
+    const worker = fs.readFileSync(path.join(folder, 'service-worker.js'), 'utf8');
+    const web = path.join(__dirname, '..', '..', 'web');
+    const version = /const cacheName = 'tarnwick-([^-']+)-/.exec(worker)[1];
+    assert.equal(spawnSync(process.execPath, [path.join(web, 'stamp-worker.js'), path.join(web, 'service-worker.js'),
+        folder, version]).status, 0);
+    assert.notEqual(fs.readFileSync(path.join(folder, 'service-worker.js'), 'utf8'), worker);
+    // Opened again, the page finds the new worker; the page opened after it is the new build.
+    const replaced = page.evaluate(() => new Promise((resolve) =>
+        navigator.serviceWorker.addEventListener('controllerchange', resolve, {once: true})));
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((registration) => registration.update()));
+    await replaced;
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]', {timeout: 20000});
+    assert.equal(await page.title(), 'A new build');
+    assert.equal((await page.evaluate(() => caches.keys())).length, 1);
+    await page.close();
+    await new Promise((resolve) => { own.close(resolve); own.closeAllConnections(); });
+});
+
 test('served on 127.0.0.1, the page is an installable app: its manifest, PNG icons drawn from the chart, kept offline', async () => {
     const page = await open(address);
     await page.evaluate(() => navigator.serviceWorker.ready);

@@ -447,14 +447,24 @@
         answer.dataset.milliseconds = String(performance.now() - started);
     }
 
+    // The address is written after the frame that shows the answer: writing
+    // it takes the engine longer than the answer does. While dragging, it
+    // follows a few times a second.
     let addressTimer = 0;
+    let addressFrame = 0;
     function keepInAddress(query, later) {
         clearTimeout(addressTimer);
+        cancelAnimationFrame(addressFrame);
         if (later) {
-            // While dragging, the address follows a few times a second.
-            addressTimer = setTimeout(() => keepInAddress(query, false), 250);
-            return;
+            addressTimer = setTimeout(() => writeAddress(query), 250);
+        } else {
+            addressFrame = requestAnimationFrame(() => {
+                addressTimer = setTimeout(() => writeAddress(query), 0);
+            });
         }
+    }
+
+    function writeAddress(query) {
         const address = query === '' ? window.location.pathname + window.location.search
                                      : '#v=' + encodeURIComponent(query);
         try {

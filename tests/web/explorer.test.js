@@ -30,6 +30,9 @@ const open = (url, options) => common.openPage(browser, url, options);
 
 const shownJson = (page) => page.$eval('#answer', (answer) => answer.dataset.json);
 const shownValue = (page) => page.$eval('#value', (input) => input.value);
+// The address follows the value once the answer is painted.
+const addressHolds = (page, value) => page.waitForFunction((hash) => window.location.hash === hash, {timeout: 2000},
+    '#v=' + encodeURIComponent(value));
 
 // The middle of a band's bar, on the screen.
 async function bandMiddle(page, number) {
@@ -66,7 +69,7 @@ test('a drag from one band to another answers, as the host, the value under the 
         const frequency = JSON.parse(expected.json).frequency_hz;
         assert.ok(Math.abs(Math.log10(frequency / middle)) < 0.1, `${from} to ${to}: ${frequency} against ${middle}`);
         assert.ok(JSON.parse(expected.json).regions.some((region) => region.number === to), value);
-        assert.equal(await page.evaluate(() => window.location.hash), '#v=' + encodeURIComponent(value));
+        await addressHolds(page, value);
         // The band under the marker is the band the answer names.
         const current = await page.$$eval('g.band.current', (bands) => bands.map((band) => band.dataset.region));
         assert.ok(current.includes(String(to)), `${from} to ${to}: ${current}`);
@@ -115,7 +118,7 @@ test('the chart value control steps by 10^0.1, by 10 with Shift or Page Up and D
         // The value is written with six significant figures.
         const ratio = (await frequency()) / before / c.factor;
         assert.ok(Math.abs(ratio - 1) < 1e-5, `${c.keys.join('+')}: ${value} after ${before}`);
-        assert.equal(await page.evaluate(() => window.location.hash), '#v=' + encodeURIComponent(value));
+        await addressHolds(page, value);
     }
     await page.keyboard.press('Home');
     assert.equal(await frequency(), 1e3);

@@ -1,4 +1,12 @@
 // SPDX-License-Identifier: MIT
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <string_view>
+
+#include "catalogue/catalogue.h"
+#include "text/trimmed_numbers.h"
 #include "tarnwick/data.h"
 #include "text/json.h"
 
@@ -39,6 +47,111 @@ constexpr TextField trailing_texts[] = {
 };
 
 const char* truth(bool value) { return value ? "true" : "false"; }
+
+// Called where a constant cannot be made: not evaluable when compiled, so
+// that the build fails there.
+inline void a_catalogue_text_needs_an_escape() {}
+
+// The catalogue's JSON made when compiled, from the table alone, as
+// catalogue_json would write it with region_json at run time (a test holds
+// the two to the same bytes): a start of --catalogue --json then copies
+// 6 KB instead of escaping them and writing sixty numbers.
+class ConstantJson {
+public:
+    static constexpr std::size_t capacity = 16 * 1024;
+
+    constexpr void put(std::string_view piece)
+    {
+        for (const char c : piece) {
+            text_[size_++] = c;
+        }
+    }
+    constexpr void put_key(std::string_view key)
+    {
+        put_string(key);
+        put(": ");
+    }
+    // The table's texts need no escape; one that did would fail the build
+    // here (a call the compiler cannot evaluate) rather than have the
+    // escapes written out twice.
+    constexpr void put_string(std::string_view text)
+    {
+        for (const char c : text) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\') {
+                a_catalogue_text_needs_an_escape();
+            }
+        }
+        put("\"");
+        put(text);
+        put("\"");
+    }
+    constexpr void put_number(double value)
+    {
+        char digits[32]{};
+        put({digits, static_cast<std::size_t>(put_shortest_constant(digits, value) - digits)});
+    }
+    constexpr void put_whole(int value)
+    {
+        char digits[16]{};
+        put({digits, static_cast<std::size_t>(trimmed_numbers_detail::put_whole_number(
+                         digits, static_cast<std::uint64_t>(value)) - digits)});
+    }
+
+    constexpr std::size_t size() const { return size_; }
+    constexpr char operator[](std::size_t at) const { return text_[at]; }
+
+private:
+    char text_[capacity]{};
+    std::size_t size_ = 0;
+};
+
+constexpr ConstantJson constant_catalogue_json()
+{
+    ConstantJson out;
+    out.put("[\n");
+    for (int index = 0; index < NUM_REGIONS; ++index) {
+        const EMRegion& row = em_regions[index];
+        const std::string_view texts[] = {row.name, row.description, row.natural_sources, row.physical_properties,
+                                          row.applications, row.penetration};
+        const double numbers[] = {row.freq_min,       row.freq_max,   row.wavelength_min,
+                                  row.wavelength_max, row.energy_min, row.energy_max};
+        out.put("  {");
+        out.put_key("number");
+        out.put_whole(index + 1);
+        for (std::size_t field = 0; field < std::size(leading_texts); ++field) {
+            out.put(", ");
+            out.put_key(leading_texts[field].key);
+            out.put_string(texts[field]);
+        }
+        for (std::size_t field = 0; field < std::size(bounds); ++field) {
+            out.put(", ");
+            out.put_key(bounds[field].key);
+            out.put_number(numbers[field]);
+        }
+        for (std::size_t field = 0; field < std::size(trailing_texts); ++field) {
+            out.put(", ");
+            out.put_key(trailing_texts[field].key);
+            out.put_string(texts[std::size(leading_texts) + field]);
+        }
+        out.put(", ");
+        out.put_key("ionizing");
+        out.put(is_ionizing(row) ? "true" : "false");
+        out.put(index + 1 < NUM_REGIONS ? "},\n" : "}\n");
+    }
+    out.put("]\n");
+    return out;
+}
+
+constexpr std::size_t catalogue_json_size = constant_catalogue_json().size();
+
+constexpr std::array<char, catalogue_json_size> catalogue_json_bytes = [] {
+    const ConstantJson json = constant_catalogue_json();
+    std::array<char, catalogue_json_size> bytes{};
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        bytes[at] = json[at];
+    }
+    return bytes;
+}();
 
 }  // namespace
 
@@ -107,17 +220,6 @@ std::string region_json(const Region& region)
     return out;
 }
 
-std::string catalogue_json()
-{
-    std::string out = "[\n";
-    const auto all = regions();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        out += "  ";
-        out += region_json(all[i]);
-        out += i + 1 < all.size() ? ",\n" : "\n";
-    }
-    out += "]\n";
-    return out;
-}
+std::string catalogue_json() { return std::string(catalogue_json_bytes.data(), catalogue_json_bytes.size()); }
 
 }  // namespace tarnwick

@@ -4,26 +4,9 @@
 #ifndef TARNWICK_CATALOGUE_CATALOGUE_H
 #define TARNWICK_CATALOGUE_CATALOGUE_H
 
-#include "tarnwick/regions.h"  // NUM_REGIONS
+#include "catalogue/region_table.h"
 
 namespace tarnwick {
-
-struct EMRegion {
-    char name[50];
-    char description[200];
-    double freq_min;        // Hz
-    double freq_max;        // Hz
-    double wavelength_min;  // m
-    double wavelength_max;  // m
-    double energy_min;      // eV
-    double energy_max;      // eV
-    char natural_sources[150];
-    char physical_properties[200];
-    char applications[200];
-    char penetration[100];
-};
-
-extern const EMRegion em_regions[NUM_REGIONS];
 
 inline constexpr double SPEED_OF_LIGHT = 3.0e8;          // m/s
 inline constexpr double PLANCK_CONSTANT = 6.62607e-34;   // J*s
@@ -54,7 +37,7 @@ inline double energy_ev_to_frequency(double energy)
 }
 
 // True when the region's lowest photon energy is strictly above the threshold.
-bool is_ionizing(const EMRegion& region);
+constexpr bool is_ionizing(const EMRegion& region) { return region.energy_min > IONIZING_THRESHOLD_EV; }
 
 // The one rule for the regions of a value: its frequency in the region's
 // frequency range, bounds included (NaN is in none).

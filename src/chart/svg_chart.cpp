@@ -2,19 +2,22 @@
 // The chart as a standalone SVG 1.1 document: the same model as the terminal
 // text, in pixels. Bands are drawn over the threshold and marker lines, as in
 // the text, so that a band is never cut by a line. The document is written
-// into one string, reserved once for the whole of it, piece by piece: no
-// element or number has a string of its own.
+// into one buffer, sized once for the whole of it and not filled first,
+// piece by piece: no element or number has a string of its own.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "chart/svg_document.h"
 #include "chart/svg_geometry.h"
-#include "chart/svg_numbers.h"
+#include "text/trimmed_numbers.h"
 #include "tarnwick/bands.h"
 #include "tarnwick/chart.h"
 #include "text/double_chars.h"
@@ -105,6 +108,58 @@ double exponent_width(int exponent)
            (exponent < 0 ? exponent_minus_width : 0.0);
 }
 
+// A band's title: its region's name and bounds, made when compiled from the
+// table. The names hold nothing that XML escapes; one that did would fail
+// the build here (a call the compiler cannot evaluate).
+inline void a_band_name_needs_an_escape() {}
+
+struct BandTitle {
+    char bytes[240]{};
+    std::size_t size = 0;
+
+    constexpr void put(std::string_view piece)
+    {
+        for (const char c : piece) {
+            bytes[size++] = c;
+        }
+    }
+    constexpr void put_number(double value)
+    {
+        char digits[32]{};
+        put({digits, static_cast<std::size_t>(put_shortest_constant(digits, value) - digits)});
+    }
+    constexpr std::string_view text() const { return {bytes, size}; }
+};
+
+constexpr std::array<BandTitle, NUM_REGIONS> band_titles = [] {
+    std::array<BandTitle, NUM_REGIONS> titles{};
+    for (std::size_t index = 0; index < titles.size(); ++index) {
+        const EMRegion& region = em_regions[index];
+        BandTitle& title = titles[index];
+        const std::string_view name = region.name;
+        for (const char c : name) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == '&' || c == '<' || c == '>' || c == '"') {
+                a_band_name_needs_an_escape();
+            }
+        }
+        title.put(name);
+        title.put(": ");
+        title.put_number(region.freq_min);
+        title.put(" to ");
+        title.put_number(region.freq_max);
+        title.put(" Hz, ");
+        title.put_number(region.wavelength_min);
+        title.put(" to ");
+        title.put_number(region.wavelength_max);
+        title.put(" m, ");
+        title.put_number(region.energy_min);
+        title.put(" to ");
+        title.put_number(region.energy_max);
+        title.put(" eV");
+    }
+    return titles;
+}();
+
 // Where a label stands and how it is drawn: its anchor, its attributes
 // after the anchor, and the colour behind it, for its halo.
 struct LabelStyle {
@@ -134,10 +189,10 @@ public:
                 }
             }
         }
-        out_.resize(room);
+        allocate(room);
     }
 
-    std::string draw()
+    SvgDocument draw()
     {
         put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"");
@@ -177,8 +232,7 @@ public:
         marker_label();
         legend();
         put("</svg>\n");
-        out_.resize(used_);
-        return std::move(out_);
+        return {std::move(out_), used_};
     }
 
 private:
@@ -203,17 +257,30 @@ private:
     double energy_y() const { return energy_axis_y + lanes_height_; }
     double legend_line_y() const { return legend_y + lanes_height_; }
 
-    // Room for `count` more bytes at the end of the text: the string grows
+    // Room for `count` more bytes at the end of the text: the buffer grows
     // only where the room reserved at the start was too little.
     [[gnu::always_inline]] char* room_for(std::size_t count)
     {
-        if (out_.size() - used_ < count) {
+        if (capacity_ - used_ < count) {
             grow(count);
         }
-        return out_.data() + used_;
+        return out_.get() + used_;
     }
 
-    [[gnu::noinline]] void grow(std::size_t count) { out_.resize(std::max(out_.size() * 2, used_ + count)); }
+    // Storage whose bytes are left as they are until the text is written:
+    // new char[] without "()" fills nothing (make_unique would, and the web
+    // build's library has no make_unique_for_overwrite).
+    void allocate(std::size_t capacity)
+    {
+        std::unique_ptr<char[]> larger(new char[capacity]);
+        if (used_ != 0) {
+            std::memcpy(larger.get(), out_.get(), used_);
+        }
+        out_ = std::move(larger);
+        capacity_ = capacity;
+    }
+
+    [[gnu::noinline]] void grow(std::size_t count) { allocate(std::max(capacity_ * 2, used_ + count)); }
 
     [[gnu::always_inline]] void put(std::string_view piece)
     {
@@ -240,12 +307,6 @@ private:
         constexpr std::size_t room = 16;
         char* const at = room_for(room);
         used_ += static_cast<std::size_t>(std::to_chars(at, at + room, value).ptr - at);
-    }
-
-    void put_shortest(double value)
-    {
-        char* const at = room_for(32);
-        used_ += static_cast<std::size_t>(tarnwick::put_shortest(at, value) - at);
     }
 
     // Text as XML character data or an attribute value in double quotes:
@@ -562,21 +623,8 @@ private:
         put(band.ionizing ? " ionizing" : "");
         put(band.highlighted ? " highlighted" : "");
         put("\">\n<title>");
-        const EMRegion& region = em_regions[band.index];
-        put_escaped(region.name);
-        put(": ");
-        put_shortest(region.freq_min);
-        put(" to ");
-        put_shortest(region.freq_max);
-        put(" Hz, ");
-        put_shortest(region.wavelength_min);
-        put(" to ");
-        put_shortest(region.wavelength_max);
-        put(" m, ");
-        put_shortest(region.energy_min);
-        put(" to ");
-        put_shortest(region.energy_max);
-        put(" eV</title>\n");
+        put(band_titles[static_cast<std::size_t>(band.index)].text());
+        put("</title>\n");
         rect(nullptr, left, top, right - left, band_height, band.ionizing ? svg_colour_ionizing : svg_colour_non_ionizing,
              band.highlighted ? " stroke=\"#000000\" stroke-width=\"2\"" : "");
         text(x, baseline, name, style);
@@ -715,8 +763,10 @@ private:
     double lanes_height_;
     std::vector<LegendItem> legend_;
     int legend_rows_ = 1;
-    // The text is out_[0, used_); the rest is room for what follows.
-    std::string out_;
+    // The text is out_[0, used_); the rest, to capacity_, is room for what
+    // follows.
+    std::unique_ptr<char[]> out_;
+    std::size_t capacity_ = 0;
     std::size_t used_ = 0;
 };
 
@@ -728,6 +778,12 @@ double SvgGeometry::plot_x(double position) const { return tarnwick::plot_x(posi
 
 SvgGeometry chart_svg_geometry() { return {svg_width, svg_height}; }
 
-std::string render_chart_svg(const Chart& chart) { return SvgChart(chart).draw(); }
+SvgDocument render_chart_svg_document(const Chart& chart) { return SvgChart(chart).draw(); }
+
+std::string render_chart_svg(const Chart& chart)
+{
+    const SvgDocument document = render_chart_svg_document(chart);
+    return std::string(document.text());
+}
 
 }  // namespace tarnwick

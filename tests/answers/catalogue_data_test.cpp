@@ -275,6 +275,21 @@ TEST(CatalogueData, JsonReadsBackAsTheCatalogue)
     }
 }
 
+// The catalogue's JSON is made when compiled; a region's, at run time, by
+// the writer of every other JSON answer. The two must be the same bytes, the
+// numbers' shortest digits above all (3e+24, 1e+32, 1e+40 and 1e-32 lie where the
+// compiled path finds them its own way).
+TEST(CatalogueData, JsonIsTheRegionsObjectsLineByLine)
+{
+    std::string lines = "[\n";
+    for (int number = 1; number <= NUM_REGIONS; ++number) {
+        lines += "  " + region_json(*region(number)) + (number < NUM_REGIONS ? ",\n" : "\n");
+    }
+    lines += "]\n";
+    EXPECT_EQ(catalogue_json(), lines);
+    EXPECT_EQ(run_host({"tarnwick", "--catalogue", "--json"}).out, lines);
+}
+
 TEST(CatalogueData, CsvReadsBackAsTheCatalogue)
 {
     const HostRun run = run_host({"tarnwick", "--catalogue"});

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
-// The numbers of the SVG chart as its attributes show them: a coordinate to
-// two decimals and a gradient stop to four, without trailing zeros or a bare
+// Numbers as the SVG chart's attributes show them: a coordinate to two
+// decimals and a gradient stop to four, without trailing zeros or a bare
 // point. The figure is rounded exactly, as the fixed notation of
 // std::to_chars rounds it, from the double's own bits scaled to a whole
 // number of hundredths (or ten-thousandths), so that no digits are generated
-// and no string is made.
-#ifndef TARNWICK_CHART_SVG_NUMBERS_H
-#define TARNWICK_CHART_SVG_NUMBERS_H
+// and no string is made. The shortest text of a constant can be made when
+// compiled (put_shortest_constant), for text made of constants alone.
+#ifndef TARNWICK_TEXT_TRIMMED_NUMBERS_H
+#define TARNWICK_TEXT_TRIMMED_NUMBERS_H
 
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <type_traits>
 
 #include "text/double_chars.h"
 
@@ -19,7 +22,7 @@ namespace tarnwick {
 // Room for the longest text put_trimmed_fixed writes.
 inline constexpr int trimmed_fixed_room = 352;
 
-namespace svg_numbers_detail {
+namespace trimmed_numbers_detail {
 
 // Beyond this magnitude the figure is handed to the general routine: the
 // chart's numbers are far below it, and a whole number of ten-thousandths
@@ -43,13 +46,27 @@ inline char* general_trimmed_fixed(char* at, double value, int decimals)
     return end;
 }
 
-// The decimal digits of a whole number, two at a time from its last.
-inline char* put_whole_number(char* at, std::uint64_t number)
+// memcpy, or a loop where the compiler evaluates the call.
+constexpr void copy_chars(char* to, const char* from, std::size_t count)
 {
-    static constexpr char pairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
+    if (std::is_constant_evaluated()) {
+        for (std::size_t i = 0; i < count; ++i) {
+            to[i] = from[i];
+        }
+    } else {
+        std::memcpy(to, from, count);
+    }
+}
+
+inline constexpr char digit_pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The decimal digits of a whole number, two at a time from its last.
+constexpr char* put_whole_number(char* at, std::uint64_t number)
+{
+    constexpr const char* pairs = digit_pairs;
     if (number >= (std::uint64_t{1} << 32)) {
         const std::uint64_t high = number / 1000000000;
         at = put_whole_number(at, high);
@@ -61,25 +78,27 @@ inline char* put_whole_number(char* at, std::uint64_t number)
         return at + 9;
     }
     std::uint32_t rest = static_cast<std::uint32_t>(number);  // the usual case, in cheaper arithmetic
-    int count = 1;
-    for (std::uint32_t bound = 10; count < 10 && rest >= bound; bound *= 10) {
+    // The chart's numbers have up to four digits: tested one by one, the
+    // rest in a loop.
+    int count = rest < 10 ? 1 : rest < 100 ? 2 : rest < 1000 ? 3 : 4;
+    for (std::uint32_t bound = 10000; count < 10 && rest >= bound; bound *= 10) {
         ++count;
     }
     char* const end = at + count;
     char* place = end;
     for (; rest >= 100; rest /= 100) {
         place -= 2;
-        std::memcpy(place, pairs + 2 * (rest % 100), 2);
+        copy_chars(place, pairs + 2 * (rest % 100), 2);
     }
     if (rest >= 10) {
-        std::memcpy(place - 2, pairs + 2 * rest, 2);
+        copy_chars(place - 2, pairs + 2 * rest, 2);
     } else {
         place[-1] = static_cast<char>('0' + rest);
     }
     return end;
 }
 
-}  // namespace svg_numbers_detail
+}  // namespace trimmed_numbers_detail
 
 // Writes `value` rounded to `Decimals` places (1 to 4), ties to even as they
 // fall in the double's exact value, with trailing zeros and a bare point
@@ -89,7 +108,7 @@ template <int Decimals>
 char* put_trimmed_fixed(char* at, double value)
 {
     static_assert(Decimals >= 1 && Decimals <= 4, "the scaled figure has room for four decimals");
-    using namespace svg_numbers_detail;
+    using namespace trimmed_numbers_detail;
     if (!(value > -whole_limit && value < whole_limit)) {  // NaN too
         return general_trimmed_fixed(at, value, Decimals);
     }
@@ -139,7 +158,15 @@ char* put_trimmed_fixed(char* at, double value)
     std::uint32_t fraction = static_cast<std::uint32_t>(whole % ten_power);
     at = put_whole_number(at, integral);
     // The fraction without its trailing zeros.
-    if (fraction != 0) {
+    if (Decimals == 2 && fraction != 0) {  // a coordinate's: a pair of digits, or one
+        *at++ = '.';
+        if (fraction % 10 == 0) {
+            *at++ = static_cast<char>('0' + fraction / 10);
+        } else {
+            std::memcpy(at, digit_pairs + 2 * fraction, 2);
+            at += 2;
+        }
+    } else if (fraction != 0) {
         int places = Decimals;
         for (; fraction % 10 == 0; fraction /= 10) {
             --places;
@@ -154,7 +181,7 @@ char* put_trimmed_fixed(char* at, double value)
     return at;
 }
 
-namespace svg_numbers_detail {
+namespace trimmed_numbers_detail {
 
 // 10^0 to 10^22, every one exact in a double.
 inline constexpr double exact_powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -165,7 +192,7 @@ inline constexpr int exact_tens = 22;
 // Whether digits * 10^exponent, a decimal of at most 15 digits, reads as
 // `value`: one correctly rounded multiplication or division of two exact
 // doubles gives the double nearest the decimal, as reading it would.
-inline bool reads_as(std::uint64_t digits, int exponent, double value)
+constexpr bool reads_as(std::uint64_t digits, int exponent, double value)
 {
     const double whole = static_cast<double>(digits);  // below 10^15: exact
     if (exponent >= 0) {
@@ -174,7 +201,7 @@ inline bool reads_as(std::uint64_t digits, int exponent, double value)
     return -exponent <= exact_tens && whole / exact_powers_of_ten[-exponent] == value;
 }
 
-}  // namespace svg_numbers_detail
+}  // namespace trimmed_numbers_detail
 
 // Writes the shortest text that reads back as `value`, as
 // std::to_chars(first, last, value) writes it: the fewest digits, in fixed
@@ -182,10 +209,11 @@ inline bool reads_as(std::uint64_t digits, int exponent, double value)
 // bytes. A decimal of up to 15 digits that reads as the value is the only
 // one of that many digits that does (a double holds 15), so the first found,
 // by fewest digits, is to_chars' own; a value without one that a single
-// exact operation can test is left to to_chars.
-inline char* put_shortest(char* at, double value)
+// exact operation can test is left to to_chars (which the compiler cannot
+// evaluate: such a value in a constant fails to compile).
+constexpr char* put_shortest(char* at, double value)
 {
-    using namespace svg_numbers_detail;
+    using namespace trimmed_numbers_detail;
     if (!(value >= 1e-22 && value < 1e22)) {  // NaN too
         return to_chars_shortest(at, at + 32, value).ptr;
     }
@@ -231,7 +259,7 @@ inline char* put_shortest(char* at, double value)
                     for (int zero = 1; zero < -lead; ++zero) {
                         *at++ = '0';
                     }
-                    std::memcpy(at, text, static_cast<std::size_t>(length));
+                    copy_chars(at, text, static_cast<std::size_t>(length));
                     return at + length;
                 }
                 if (last >= 0) {  // the digits and zeros
@@ -240,7 +268,7 @@ inline char* put_shortest(char* at, double value)
                         // exact digits, as near as the zeros and nearer.
                         return to_chars_shortest(at, at + 32, value).ptr;
                     }
-                    std::memcpy(at, text, static_cast<std::size_t>(length));
+                    copy_chars(at, text, static_cast<std::size_t>(length));
                     at += length;
                     for (int zero = 0; zero < last; ++zero) {
                         *at++ = '0';
@@ -248,16 +276,16 @@ inline char* put_shortest(char* at, double value)
                     return at;
                 }
                 const std::size_t whole_digits = static_cast<std::size_t>(lead + 1);
-                std::memcpy(at, text, whole_digits);
+                copy_chars(at, text, whole_digits);
                 at += whole_digits;
                 *at++ = '.';
-                std::memcpy(at, text + whole_digits, static_cast<std::size_t>(length) - whole_digits);
+                copy_chars(at, text + whole_digits, static_cast<std::size_t>(length) - whole_digits);
                 return at + (static_cast<std::size_t>(length) - whole_digits);
             }
             *at++ = text[0];
             if (length > 1) {
                 *at++ = '.';
-                std::memcpy(at, text + 1, static_cast<std::size_t>(length - 1));
+                copy_chars(at, text + 1, static_cast<std::size_t>(length - 1));
                 at += length - 1;
             }
             *at++ = 'e';
@@ -269,6 +297,99 @@ inline char* put_shortest(char* at, double value)
         }
     }
     return to_chars_shortest(at, at + 32, value).ptr;
+}
+
+namespace trimmed_numbers_detail {
+
+// Called where no constant text is found: not evaluable when compiled, so
+// that the build fails there.
+inline void a_constant_beyond_the_compiled_digits() {}
+
+// 10^-23 to 10^-44 as the compiler reads them: each is the double nearest
+// its power of ten.
+inline constexpr double tiny_powers_of_ten[] = {
+    1e-23, 1e-24, 1e-25, 1e-26, 1e-27, 1e-28, 1e-29, 1e-30, 1e-31, 1e-32, 1e-33,
+    1e-34, 1e-35, 1e-36, 1e-37, 1e-38, 1e-39, 1e-40, 1e-41, 1e-42, 1e-43, 1e-44};
+
+// Whether digits * 10^last reads as value, tested so that the double
+// compared is the one nearest the decimal, as reading it gives: a product
+// or quotient of two exact doubles, rounded once, or a literal.
+constexpr bool decimal_reads_as(std::uint64_t digits, int last, double value)
+{
+    const double whole = static_cast<double>(digits);  // below 10^15: exact
+    if (last >= 0) {
+        // digits * 10^k exact (digits * 5^k below 2^53; the 2^k is the
+        // exponent's), then times 10^(last - k).
+        std::uint64_t five_power = 1;
+        for (int k = 0; k <= exact_tens && k <= last; ++k, five_power *= 5) {
+            if (last - k <= exact_tens && digits <= (std::uint64_t{1} << 53) / five_power) {
+                return whole * exact_powers_of_ten[k] * exact_powers_of_ten[last - k] == value;
+            }
+        }
+        return false;
+    }
+    if (-last <= exact_tens) {
+        return whole / exact_powers_of_ten[-last] == value;
+    }
+    return digits == 1 && -last - exact_tens - 1 < static_cast<int>(std::size(tiny_powers_of_ten)) &&
+           tiny_powers_of_ten[-last - exact_tens - 1] == value;
+}
+
+}  // namespace trimmed_numbers_detail
+
+// The shortest text of a constant, as std::to_chars writes it, made when
+// compiled: put_shortest's where it can tell, else (beyond 10^22 or below
+// 10^-22, where the text is scientific) the fewest digits that
+// decimal_reads_as finds. A value neither finds fails to compile.
+constexpr char* put_shortest_constant(char* at, double value)
+{
+    using namespace trimmed_numbers_detail;
+    if (value >= 1e-22 && value < 1e22) {
+        return put_shortest(at, value);
+    }
+    for (int count = 1; count <= 15; ++count) {
+        for (int last = -60; last <= 60; ++last) {
+            // The digits near value / 10^last, from a power close enough.
+            double power = 1.0;
+            for (int step = 0; step < (last < 0 ? -last : last); ++step) {
+                power *= 10.0;
+            }
+            const double scaled = last < 0 ? value * power : value / power;
+            std::uint64_t lowest = 1;
+            for (int digit = 1; digit < count; ++digit) {
+                lowest *= 10;
+            }
+            if (!(scaled >= static_cast<double>(lowest) - 2 && scaled < 10.0 * static_cast<double>(lowest) + 2)) {
+                continue;
+            }
+            const auto nearest = static_cast<std::uint64_t>(scaled + 0.5);
+            for (std::uint64_t digits = nearest > 2 ? nearest - 2 : 1; digits <= nearest + 2; ++digits) {
+                if (digits < lowest || digits >= 10 * lowest || digits % 10 == 0 ||
+                    !decimal_reads_as(digits, last, value)) {
+                    continue;
+                }
+                char text[16]{};
+                put_whole_number(text, digits);
+                *at++ = text[0];
+                if (count > 1) {
+                    *at++ = '.';
+                    for (int digit = 1; digit < count; ++digit) {
+                        *at++ = text[digit];
+                    }
+                }
+                const int lead = last + count - 1;
+                *at++ = 'e';
+                *at++ = lead < 0 ? '-' : '+';
+                const int magnitude = lead < 0 ? -lead : lead;
+                if (magnitude < 10) {
+                    *at++ = '0';
+                }
+                return put_whole_number(at, static_cast<std::uint64_t>(magnitude));
+            }
+        }
+    }
+    a_constant_beyond_the_compiled_digits();
+    return at;
 }
 
 }  // namespace tarnwick

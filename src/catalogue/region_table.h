@@ -1,10 +1,30 @@
 // SPDX-License-Identifier: MIT
-#include "catalogue/catalogue.h"
+// The catalogue's table, a constant of the compiler's: what is made of the
+// table alone (the catalogue as JSON) is made when compiled as well.
+#ifndef TARNWICK_CATALOGUE_REGION_TABLE_H
+#define TARNWICK_CATALOGUE_REGION_TABLE_H
+
+#include "tarnwick/regions.h"  // NUM_REGIONS
 
 namespace tarnwick {
 
+struct EMRegion {
+    char name[50];
+    char description[200];
+    double freq_min;        // Hz
+    double freq_max;        // Hz
+    double wavelength_min;  // m
+    double wavelength_max;  // m
+    double energy_min;      // eV
+    double energy_max;      // eV
+    char natural_sources[150];
+    char physical_properties[200];
+    char applications[200];
+    char penetration[100];
+};
+
 // Table order is the library's region index; rows 8 and 9 overlap others.
-const EMRegion em_regions[NUM_REGIONS] = {
+inline constexpr EMRegion em_regions[NUM_REGIONS] = {
     {.name = "Radio Waves",
      .description = "Longest wavelengths, lowest frequencies in EM spectrum",
      .freq_min = 1.0e3, .freq_max = 1.0e9,
@@ -97,6 +117,6 @@ const EMRegion em_regions[NUM_REGIONS] = {
      .penetration = "Limited penetration through polar materials; good through some plastics"},
 };
 
-bool is_ionizing(const EMRegion& region) { return region.energy_min > IONIZING_THRESHOLD_EV; }
-
 }  // namespace tarnwick
+
+#endif

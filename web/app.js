@@ -2,26 +2,39 @@
 // The page over the library's module: every figure, message and text shown
 // or downloaded here is the library's own; this script only places them,
 // and turns a place on the chart into a value to ask the library about.
-'use strict';
-
+// The build puts it after the module's script, in tarnwick.js.
 (function () {
+    'use strict';
+    if (typeof document === 'undefined') {
+        return;
+    }
+    // The page arrives as the value box and the answer, with the rest of it
+    // in two templates (inert: not styled, not laid out) that are put in
+    // place once the first answer is painted. Their elements are taken from
+    // the templates here: the same elements, moved into the page then.
+    const restOfValue = document.getElementById('page-rest-value');
+    const restOfPage = document.getElementById('page-rest');
+    const inRest = (selector) => restOfValue.content.querySelector(selector) || restOfPage.content.querySelector(selector);
     const input = document.getElementById('value');
-    const exact = document.getElementById('exact');
-    const digits = document.getElementById('digits');
     const answer = document.getElementById('answer');
-    const chart = document.getElementById('chart');
-    const zoom = document.getElementById('chart-zoom');
-    const readout = document.getElementById('chart-readout');
-    const slider = document.getElementById('chart-value');
+    const exact = inRest('#exact');
+    const digits = inRest('#digits');
+    const chart = inRest('#chart');
+    const zoom = inRest('#chart-zoom');
+    const readout = inRest('#chart-readout');
+    const slider = inRest('#chart-value');
     const thumb = slider.querySelector('.thumb');
-    const regionPanel = document.getElementById('region');
-    const regionTitle = document.getElementById('region-title');
-    const regionText = document.getElementById('region-text');
-    const fields = Array.from(document.querySelectorAll('input[data-field]'));
-    const unitChoices = new Map(Array.from(document.querySelectorAll('select[data-unit-for]'),
+    const regionPanel = inRest('#region');
+    const regionTitle = inRest('#region-title');
+    const regionText = inRest('#region-text');
+    const fields = Array.from(restOfValue.content.querySelectorAll('input[data-field]'));
+    const unitChoices = new Map(Array.from(restOfValue.content.querySelectorAll('select[data-unit-for]'),
         (select) => [select.dataset.unitFor, select]));
-    const valuesBox = document.getElementById('values');
-    const table = document.getElementById('table');
+    const valuesBox = inRest('#values');
+    const table = inRest('#table');
+    const bandsPanel = inRest('#bands-panel');
+    const colour = inRest('#colour');
+    let restShown = false;
     let tarnwick = null;
     let drawing = null;
     let marker = null;
@@ -350,8 +363,6 @@
     // The answer's bands as a table (system, band, bounds, the document
     // that defines them), its other equivalents and the colour of visible
     // light, from the answer's JSON.
-    const bandsPanel = document.getElementById('bands-panel');
-    const colour = document.getElementById('colour');
     const equivalentNames = {
         momentum_kg_m_per_s: 'Momentum (kg·m/s)', period_s: 'Period (s)',
         angular_frequency_rad_per_s: 'Angular frequency (rad/s)', temperature_k: 'Temperature, E/k (K)',
@@ -428,20 +439,32 @@
                 answer.textContent = boundedMessage(result.error, query);
             }
         }
-        showFields(except);
-        showBands();
-        showMark();
+        if (restShown) {
+            showFields(except);
+            showBands();
+            showMark();
+        }
         answer.dataset.milliseconds = String(performance.now() - started);
     }
 
+    // The address is written after the frame that shows the answer: writing
+    // it takes the engine longer than the answer does. While dragging, it
+    // follows a few times a second.
     let addressTimer = 0;
+    let addressFrame = 0;
     function keepInAddress(query, later) {
         clearTimeout(addressTimer);
+        cancelAnimationFrame(addressFrame);
         if (later) {
-            // While dragging, the address follows a few times a second.
-            addressTimer = setTimeout(() => keepInAddress(query, false), 250);
-            return;
+            addressTimer = setTimeout(() => writeAddress(query), 250);
+        } else {
+            addressFrame = requestAnimationFrame(() => {
+                addressTimer = setTimeout(() => writeAddress(query), 0);
+            });
         }
+    }
+
+    function writeAddress(query) {
         const address = query === '' ? window.location.pathname + window.location.search
                                      : '#v=' + encodeURIComponent(query);
         try {
@@ -772,25 +795,30 @@
                 showAnswer(query);
             }
         });
-        document.getElementById('download-csv').addEventListener('click',
+        inRest('#download-csv').addEventListener('click',
             () => download('tarnwick-catalogue.csv', 'text/csv', tarnwick.catalogueCsv()));
-        document.getElementById('download-json').addEventListener('click',
+        inRest('#download-json').addEventListener('click',
             () => download('tarnwick-catalogue.json', 'application/json', tarnwick.catalogueJson()));
         // The chart as drawn: the value marked, the lanes switched on.
-        document.getElementById('download-svg').addEventListener('click', () => {
+        inRest('#download-svg').addEventListener('click', () => {
             const mark = shown && shown.result.ok ? shown.query : '';
             const lanes = laneSystems();
             download('tarnwick-chart.svg', 'image/svg+xml',
                 lanes ? tarnwick.chartSvgWithLanes(mark, lanes) : tarnwick.chartSvg(mark));
         });
-        document.getElementById('download-values-csv').addEventListener('click',
+        inRest('#download-values-csv').addEventListener('click',
             () => download('tarnwick-values.csv', 'text/csv', listCsv()));
-        document.getElementById('download-values-jsonl').addEventListener('click',
+        inRest('#download-values-jsonl').addEventListener('click',
             () => download('tarnwick-values.jsonl', 'application/jsonl', listResult.jsonl));
-        // The chart once the answer is on the screen: the task after the
-        // next frame.
+        // The rest of the page once the answer is on the screen: the task
+        // after the next frame.
         requestAnimationFrame(() => setTimeout(() => {
+            restOfValue.replaceWith(restOfValue.content);
+            restOfPage.replaceWith(restOfPage.content);
+            restShown = true;
             showRest();
+            showFields();
+            showBands();
             drawChart();
             showList();
             startOffline();

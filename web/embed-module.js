@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Writes the page's tarnwick.js: the module's script with the module's bytes
-// put in, as base64, in place of the mark its first lines leave for them.
+// put in, as base64, in place of the mark its first lines leave for them,
+// and the page's own script after it: one file to fetch and parse, whose
+// page script does nothing where there is no page (Node, which the tests
+// and the icon's drawing load the module in).
 'use strict';
 const fs = require('node:fs');
 
-const [script, wasm, output] = process.argv.slice(2);
+const [script, wasm, page, output] = process.argv.slice(2);
 const mark = '@TARNWICK_MODULE_BASE64@';
 const text = fs.readFileSync(script, 'utf8');
 if (text.split(mark).length !== 2) {
@@ -12,4 +15,4 @@ if (text.split(mark).length !== 2) {
     process.exit(1);
 }
 const bytes = fs.readFileSync(wasm).toString('base64');
-fs.writeFileSync(output, text.replace(mark, () => bytes));
+fs.writeFileSync(output, text.replace(mark, () => bytes) + '\n' + fs.readFileSync(page, 'utf8'));

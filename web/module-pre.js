@@ -17,3 +17,19 @@ Module['wasmBinary'] = (function (text) {
     }
     return bytes;
 })('@TARNWICK_MODULE_BASE64@');
+// Compiled and instantiated at once, in the script's own task, so that the
+// page's first answer is written before its first frame (the engine
+// compiles each function when it is first called); where an engine will not
+// compile synchronously, as the module's script would have done it.
+Module['instantiateWasm'] = function (imports, receive) {
+    try {
+        var instance = new WebAssembly.Instance(new WebAssembly.Module(Module['wasmBinary']), imports);
+        receive(instance);
+        return instance.exports;
+    } catch (error) {
+        WebAssembly.instantiate(Module['wasmBinary'], imports).then(function (result) {
+            receive(result.instance);
+        });
+        return {};
+    }
+};

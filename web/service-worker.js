@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: MIT
 // Keeps the page's files so that, once visited over http(s), it opens with
-// no network: each request goes to the network first (so that a new build
-// is seen at once) and to the copy kept when the network fails.
+// no network, and from its own copies, without waiting for a server. The
+// copies are taken when the worker is installed; the build names them by a
+// digest of the files, so that a new build is a new worker: the browser,
+// which looks for one whenever the page is opened, installs it with its own
+// copies and drops the old ones, and the page opened next is the new build.
 'use strict';
-const cacheName = 'tarnwick-@PROJECT_VERSION@';
-const files = ['./', 'index.html', 'app.js', 'style.css', 'tarnwick.js', 'icon.svg', 'manifest.webmanifest'];
+const cacheName = 'tarnwick-@PROJECT_VERSION@-@TARNWICK_SITE_DIGEST@';
+const files = ['./', 'index.html', 'style.css', 'tarnwick.js', 'icon.svg', 'icon-192.png', 'icon-512.png',
+    'manifest.webmanifest'];
 
 self.addEventListener('install', (event) => {
-    event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
+    // From the server, never from the browser's own cache of an earlier build.
+    event.waitUntil(caches.open(cacheName)
+        .then((cache) => cache.addAll(files.map((file) => new Request(file, {cache: 'reload'}))))
+        .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
@@ -21,12 +28,6 @@ self.addEventListener('fetch', (event) => {
     if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) {
         return;
     }
-    event.respondWith(fetch(request).then((response) => {
-        if (response.ok) {
-            const copy = response.clone();
-            caches.open(cacheName).then((cache) => cache.put(request, copy));
-        }
-        return response;
-    }).catch(() => caches.match(request, {ignoreSearch: true}).then((kept) =>
-        kept || (request.mode === 'navigate' ? caches.match('index.html') : Response.error()))));
+    // A file that is not kept (none the page asks for) from the network.
+    event.respondWith(caches.match(request, {ignoreSearch: true}).then((kept) => kept || fetch(request)));
 });

@@ -53,7 +53,7 @@ function hostChartSvg(mark) {
 }
 
 const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-    '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json'};
+    '.svg': 'image/svg+xml', '.png': 'image/png', '.webmanifest': 'application/manifest+json'};
 
 // A static server of the site (or of another folder) on 127.0.0.1.
 function serve(root = site) {

@@ -2,7 +2,8 @@
 // The page as an explorer, in the system's Chromium: a drag along the chart,
 // the chart's value control and every editable figure answer as the native
 // host answers the value they make; a pasted list gives the host's JSON Lines
-// and its messages; the page opens again with its server stopped; axe finds
+// and its messages; the page opens again with its server stopped and is an
+// installable app, its PNG icons drawn from the chart; axe finds
 // nothing after a drag and with the list open; no width scrolls sideways.
 'use strict';
 const assert = require('node:assert/strict');
@@ -29,6 +30,9 @@ const open = (url, options) => common.openPage(browser, url, options);
 
 const shownJson = (page) => page.$eval('#answer', (answer) => answer.dataset.json);
 const shownValue = (page) => page.$eval('#value', (input) => input.value);
+// The address follows the value once the answer is painted.
+const addressHolds = (page, value) => page.waitForFunction((hash) => window.location.hash === hash, {timeout: 2000},
+    '#v=' + encodeURIComponent(value));
 
 // The middle of a band's bar, on the screen.
 async function bandMiddle(page, number) {
@@ -65,7 +69,7 @@ test('a drag from one band to another answers, as the host, the value under the 
         const frequency = JSON.parse(expected.json).frequency_hz;
         assert.ok(Math.abs(Math.log10(frequency / middle)) < 0.1, `${from} to ${to}: ${frequency} against ${middle}`);
         assert.ok(JSON.parse(expected.json).regions.some((region) => region.number === to), value);
-        assert.equal(await page.evaluate(() => window.location.hash), '#v=' + encodeURIComponent(value));
+        await addressHolds(page, value);
         // The band under the marker is the band the answer names.
         const current = await page.$$eval('g.band.current', (bands) => bands.map((band) => band.dataset.region));
         assert.ok(current.includes(String(to)), `${from} to ${to}: ${current}`);
@@ -114,7 +118,7 @@ test('the chart value control steps by 10^0.1, by 10 with Shift or Page Up and D
         // The value is written with six significant figures.
         const ratio = (await frequency()) / before / c.factor;
         assert.ok(Math.abs(ratio - 1) < 1e-5, `${c.keys.join('+')}: ${value} after ${before}`);
-        assert.equal(await page.evaluate(() => window.location.hash), '#v=' + encodeURIComponent(value));
+        await addressHolds(page, value);
     }
     await page.keyboard.press('Home');
     assert.equal(await frequency(), 1e3);
@@ -301,6 +305,103 @@ test('served on 127.0.0.1 and visited once, the page opens and answers with its 
     assert.equal(await shownJson(page), common.hostAnswer({query: '2.4 GHz'}).json);
     const manifest = await page.$eval('link[rel="manifest"]', (link) => link.href);
     assert.ok(manifest.endsWith('/manifest.webmanifest'));
+    await page.close();
+});
+
+test('served on 127.0.0.1, a new build of the site replaces the copies kept of the old one', async () => {
+    // A site of its own, to build anew: a page of another title, and its
+    // worker written again as the build writes it.
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tarnwick-site-'));
+    fs.cpSync(common.site, folder, {recursive: true});
+    const own = await common.serve(folder);
+    const url = `http://127.0.0.1:${own.address().port}/index.html`;
+    const page = await open(url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 10000});
+    const title = await page.title();
+    const index = path.join(folder, 'index.html');
+    fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace(`<title>${title}</title>`, '<title>A new build</title>'));
+    const worker = fs.readFileSync(path.join(folder, 'service-worker.js'), 'utf8');
+    const web = path.join(__dirname, '..', '..', 'web');
+    const version = /const cacheName = 'tarnwick-([^-']+)-/.exec(worker)[1];
+    assert.equal(spawnSync(process.execPath, [path.join(web, 'stamp-worker.js'), path.join(web, 'service-worker.js'),
+        folder, version]).status, 0);
+    assert.notEqual(fs.readFileSync(path.join(folder, 'service-worker.js'), 'utf8'), worker);
+    // Opened again, the page finds the new worker; the page opened after it is the new build.
+    const replaced = page.evaluate(() => new Promise((resolve) =>
+        navigator.serviceWorker.addEventListener('controllerchange', resolve, {once: true})));
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((registration) => registration.update()));
+    await replaced;
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]', {timeout: 20000});
+    assert.equal(await page.title(), 'A new build');
+    assert.equal((await page.evaluate(() => caches.keys())).length, 1);
+    await page.close();
+    await new Promise((resolve) => { own.close(resolve); own.closeAllConnections(); });
+});
+
+test('served on 127.0.0.1, the page is an installable app: its manifest, PNG icons drawn from the chart, kept offline', async () => {
+    const page = await open(address);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 10000});
+    const cdp = await page.createCDPSession();
+    assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+    const manifest = await cdp.send('Page.getAppManifest');
+    assert.ok(manifest.url.endsWith('/manifest.webmanifest'));
+    assert.deepEqual(manifest.errors, []);
+    // The icons the browser read from it: the SVG and a PNG at each size
+    // that systems ask an installed app for.
+    const icons = manifest.manifest.icons.map((icon) => [new URL(icon.url).pathname, icon.type, icon.sizes]);
+    assert.deepEqual(icons, [['/icon.svg', 'image/svg+xml', '0x0'], ['/icon-192.png', 'image/png', '192x192'],
+        ['/icon-512.png', 'image/png', '512x512']]);
+    // Each PNG is as large as it says, the SVG's picture at that size, and
+    // holds the colours of the chart's bands.
+    const bandColours = [...new Set(Array.from(common.hostChartSvg('').matchAll(
+        /<g id="band-\d+"[^>]*>\s*<title>[^<]*<\/title>\s*<rect [^>]*fill="#([0-9A-Fa-f]{6})"/g), (m) => m[1].toLowerCase()))].sort();
+    assert.equal(bandColours.length > 1, true);
+    for (const size of [192, 512]) {
+        const drawn = await page.evaluate(async (size) => {
+            const load = (src) => new Promise((resolve, reject) => {
+                const image = new Image();
+                image.onload = () => resolve(image);
+                image.onerror = () => reject(new Error(`${src} does not load`));
+                image.src = src;
+            });
+            const pixels = (image) => {
+                const canvas = document.createElement('canvas');
+                canvas.width = canvas.height = size;
+                const context = canvas.getContext('2d');
+                context.drawImage(image, 0, 0, size, size);
+                return context.getImageData(0, 0, size, size).data;
+            };
+            const png = await load(`icon-${size}.png`);
+            const ours = pixels(png);
+            const svg = pixels(await load('icon.svg'));
+            let differing = 0;
+            const counts = new Map();
+            for (let at = 0; at < ours.length; at += 4) {
+                if ([0, 1, 2, 3].some((i) => Math.abs(ours[at + i] - svg[at + i]) > 48)) {
+                    ++differing;
+                }
+                if (ours[at + 3] === 255) {
+                    const hex = Array.from(ours.slice(at, at + 3), (v) => v.toString(16).padStart(2, '0')).join('');
+                    counts.set(hex, (counts.get(hex) || 0) + 1);
+                }
+            }
+            const kept = await caches.match(`icon-${size}.png`);
+            return {width: png.naturalWidth, height: png.naturalHeight, differing, pixels: ours.length / 4,
+                colours: [...counts].sort((a, b) => b[1] - a[1]).map(([hex]) => hex),
+                kept: kept ? kept.headers.get('content-type') : null};
+        }, size);
+        assert.deepEqual([drawn.width, drawn.height], [size, size]);
+        // Edges are smoothed by each in its own way; the boxes are the same.
+        assert.ok(drawn.differing < drawn.pixels / 100, `${size}: ${drawn.differing} pixels differ from the SVG's`);
+        // The colours most seen (the others are smoothed edges): the square's and the bands'.
+        assert.deepEqual(drawn.colours.slice(0, bandColours.length + 1).sort(), ['ffffff', ...bandColours].sort(),
+            `${size}: the colours of the chart's bands`);
+        assert.equal(drawn.kept, 'image/png', `${size}: kept for offline use`);
+    }
+    assert.deepEqual(page.problems, []);
     await page.close();
 });
 

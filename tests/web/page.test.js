@@ -89,7 +89,9 @@ for (const origin of ['http', 'file']) {
         assert.equal(await page.$eval('#value', (input) => input.value), '13.6 eV');
         assert.equal(await page.$eval('#answer', (a) => a.dataset.json), common.hostAnswer({query: '13.6 eV'}).json);
         await typeValue(page, {query: '2.4 GHz'});
-        assert.equal(await page.evaluate(() => window.location.hash), '#v=' + encodeURIComponent('2.4 GHz'));
+        // The address follows once the answer is painted.
+        await page.waitForFunction((hash) => window.location.hash === hash, {timeout: 2000},
+            '#v=' + encodeURIComponent('2.4 GHz'));
         await page.close();
     });
 

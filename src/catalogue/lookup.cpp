@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <array>
 #include <cstddef>
 #include <cstring>
 
@@ -11,15 +12,30 @@ namespace {
 
 constexpr std::size_t lookup_buffer_size = 100;
 
+struct LoweredText {
+    char text[lookup_buffer_size] = {};
+    std::size_t size = 0;
+};
+
 // Copies at most 99 characters of text, lower-cased, and terminates them.
-void lower_case_into(const char* text, char (&buffer)[lookup_buffer_size])
+constexpr LoweredText lower_case(const char* text)
 {
-    std::size_t i = 0;
-    for (; i < lookup_buffer_size - 1 && text[i] != '\0'; ++i) {
-        buffer[i] = ascii_lower(text[i]);
+    LoweredText lowered;
+    while (lowered.size < lookup_buffer_size - 1 && text[lowered.size] != '\0') {
+        lowered.text[lowered.size] = ascii_lower(text[lowered.size]);
+        ++lowered.size;
     }
-    buffer[i] = '\0';
+    return lowered;
 }
+
+// The names are constants, so they are lower-cased once, when compiled.
+constexpr std::array<LoweredText, NUM_REGIONS> lowered_region_names = [] {
+    std::array<LoweredText, NUM_REGIONS> names{};
+    for (int index = 0; index < NUM_REGIONS; ++index) {
+        names[static_cast<std::size_t>(index)] = lower_case(em_regions[index].name);
+    }
+    return names;
+}();
 
 }  // namespace
 
@@ -28,13 +44,12 @@ int find_region_by_name(const char* query)
     if (query == nullptr) {
         return -1;
     }
-    char lowered_query[lookup_buffer_size];
-    char lowered_name[lookup_buffer_size];
-    lower_case_into(query, lowered_query);
+    const LoweredText lowered_query = lower_case(query);
     for (int index = 0; index < NUM_REGIONS; ++index) {
-        lower_case_into(em_regions[index].name, lowered_name);
-        if (std::strstr(lowered_name, lowered_query) != nullptr ||
-            std::strstr(lowered_query, lowered_name) != nullptr) {
+        const LoweredText& name = lowered_region_names[static_cast<std::size_t>(index)];
+        // A text holds another only if it is at least as long.
+        if ((name.size >= lowered_query.size && std::strstr(name.text, lowered_query.text) != nullptr) ||
+            (lowered_query.size >= name.size && std::strstr(lowered_query.text, name.text) != nullptr)) {
             return index;
         }
     }

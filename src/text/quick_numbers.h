@@ -8,48 +8,37 @@
 #ifndef TARNWICK_TEXT_QUICK_NUMBERS_H
 #define TARNWICK_TEXT_QUICK_NUMBERS_H
 
-#include <array>
 #include <cfloat>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
+#include "text/decimal_tables.h"
+
 namespace tarnwick::quick_numbers {
 
 constexpr double magnitude_of(double value) { return value < 0 ? -value : value; }
 
-inline constexpr double powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-inline constexpr int largest_exact_power = 22;
 
 // value * 10^shift with at most two roundings, for |shift| up to twice the
 // largest exact power.
 constexpr bool scaled_by_power_of_ten(double value, int shift, double& scaled)
 {
-    if (shift > 2 * largest_exact_power || shift < -2 * largest_exact_power) {
+    if (shift > 2 * largest_exact_power_of_ten || shift < -2 * largest_exact_power_of_ten) {
         return false;
     }
-    if (shift > largest_exact_power) {
-        value *= powers_of_ten[largest_exact_power];
-        shift -= largest_exact_power;
-    } else if (shift < -largest_exact_power) {
-        value /= powers_of_ten[largest_exact_power];
-        shift += largest_exact_power;
+    if (shift > largest_exact_power_of_ten) {
+        value *= exact_powers_of_ten[largest_exact_power_of_ten];
+        shift -= largest_exact_power_of_ten;
+    } else if (shift < -largest_exact_power_of_ten) {
+        value /= exact_powers_of_ten[largest_exact_power_of_ten];
+        shift += largest_exact_power_of_ten;
     }
-    scaled = shift >= 0 ? value * powers_of_ten[shift] : value / powers_of_ten[-shift];
+    scaled = shift >= 0 ? value * exact_powers_of_ten[shift] : value / exact_powers_of_ten[-shift];
     return true;
 }
 
-// "00" to "99": digits written two at a time.
-inline constexpr auto digit_pairs = [] {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
 
 // Writes the last count decimal digits of number, with leading zeros,
 // ending just before end; returns the digits before them (number / 10^count).
@@ -82,7 +71,7 @@ constexpr bool quick_fixed(double value, Precision precision_given, char* out, s
     if (!(value >= 0) || value >= 1e6) {
         return false;
     }
-    const double scaled = value * powers_of_ten[precision];
+    const double scaled = value * exact_powers_of_ten[precision];
     // Below 1e12: the conversion to an integer is the floor (a signed one,
     // which the processor converts in one instruction).
     const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(scaled));
@@ -92,7 +81,7 @@ constexpr bool quick_fixed(double value, Precision precision_given, char* out, s
     }
     const std::uint64_t number = fraction > 0.5 ? whole + 1 : whole;
     // A division by a constant where the precision is one.
-    const auto unit = static_cast<std::uint64_t>(powers_of_ten[precision]);
+    const auto unit = static_cast<std::uint64_t>(exact_powers_of_ten[precision]);
     const std::uint64_t integer_part = number / unit;
     int integer_digits = 1;
     for (std::uint64_t rest = integer_part; rest >= 10; rest /= 10) {
@@ -138,7 +127,7 @@ constexpr bool quick_scientific(double value, Precision precision_given, char* o
     }
     // Below 2e7: the conversion to an integer is the floor.
     const auto whole = static_cast<std::uint32_t>(static_cast<std::int32_t>(scaled));
-    const auto lowest = static_cast<std::uint32_t>(powers_of_ten[precision]);
+    const auto lowest = static_cast<std::uint32_t>(exact_powers_of_ten[precision]);
     if (whole < lowest) {
         return false;
     }

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <type_traits>
 
+#include "text/decimal_tables.h"
 #include "text/double_chars.h"
 
 namespace tarnwick {
@@ -58,10 +59,6 @@ constexpr void copy_chars(char* to, const char* from, std::size_t count)
     }
 }
 
-inline constexpr char digit_pairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
 
 // The decimal digits of a whole number, two at a time from its last.
 constexpr char* put_whole_number(char* at, std::uint64_t number)
@@ -183,11 +180,6 @@ char* put_trimmed_fixed(char* at, double value)
 
 namespace trimmed_numbers_detail {
 
-// 10^0 to 10^22, every one exact in a double.
-inline constexpr double exact_powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-inline constexpr int exact_tens = 22;
 
 // Whether digits * 10^exponent, a decimal of at most 15 digits, reads as
 // `value`: one correctly rounded multiplication or division of two exact
@@ -196,9 +188,9 @@ constexpr bool reads_as(std::uint64_t digits, int exponent, double value)
 {
     const double whole = static_cast<double>(digits);  // below 10^15: exact
     if (exponent >= 0) {
-        return exponent <= exact_tens && whole * exact_powers_of_ten[exponent] == value;
+        return exponent <= largest_exact_power_of_ten && whole * exact_powers_of_ten[exponent] == value;
     }
-    return -exponent <= exact_tens && whole / exact_powers_of_ten[-exponent] == value;
+    return -exponent <= largest_exact_power_of_ten && whole / exact_powers_of_ten[-exponent] == value;
 }
 
 }  // namespace trimmed_numbers_detail
@@ -221,12 +213,12 @@ constexpr char* put_shortest(char* at, double value)
     // 10): the search below then starts at no more digits than it needs.
     int top = 0;
     if (value >= 1.0) {
-        while (top < exact_tens && value >= exact_powers_of_ten[top + 1]) {
+        while (top < largest_exact_power_of_ten && value >= exact_powers_of_ten[top + 1]) {
             ++top;
         }
     } else {
         int tens = 1;
-        while (tens < exact_tens && value * exact_powers_of_ten[tens] < 1.0) {
+        while (tens < largest_exact_power_of_ten && value * exact_powers_of_ten[tens] < 1.0) {
             ++tens;
         }
         top = 1 - tens;
@@ -234,7 +226,7 @@ constexpr char* put_shortest(char* at, double value)
     constexpr std::uint64_t most_digits = 999999999999999;  // 15
     for (int count = 1; count <= 15; ++count) {
         int last = top - count + 1;  // the power of ten of the last digit
-        if (last > exact_tens || last < -exact_tens) {
+        if (last > largest_exact_power_of_ten || last < -largest_exact_power_of_ten) {
             continue;
         }
         const double scaled = last >= 0 ? value / exact_powers_of_ten[last] : value * exact_powers_of_ten[-last];
@@ -321,18 +313,18 @@ constexpr bool decimal_reads_as(std::uint64_t digits, int last, double value)
         // digits * 10^k exact (digits * 5^k below 2^53; the 2^k is the
         // exponent's), then times 10^(last - k).
         std::uint64_t five_power = 1;
-        for (int k = 0; k <= exact_tens && k <= last; ++k, five_power *= 5) {
-            if (last - k <= exact_tens && digits <= (std::uint64_t{1} << 53) / five_power) {
+        for (int k = 0; k <= largest_exact_power_of_ten && k <= last; ++k, five_power *= 5) {
+            if (last - k <= largest_exact_power_of_ten && digits <= (std::uint64_t{1} << 53) / five_power) {
                 return whole * exact_powers_of_ten[k] * exact_powers_of_ten[last - k] == value;
             }
         }
         return false;
     }
-    if (-last <= exact_tens) {
+    if (-last <= largest_exact_power_of_ten) {
         return whole / exact_powers_of_ten[-last] == value;
     }
-    return digits == 1 && -last - exact_tens - 1 < static_cast<int>(std::size(tiny_powers_of_ten)) &&
-           tiny_powers_of_ten[-last - exact_tens - 1] == value;
+    return digits == 1 && -last - largest_exact_power_of_ten - 1 < static_cast<int>(std::size(tiny_powers_of_ten)) &&
+           tiny_powers_of_ten[-last - largest_exact_power_of_ten - 1] == value;
 }
 
 }  // namespace trimmed_numbers_detail

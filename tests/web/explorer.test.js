@@ -73,6 +73,14 @@ test('a drag from one band to another answers, as the host, the value under the 
         // The band under the marker is the band the answer names.
         const current = await page.$$eval('g.band.current', (bands) => bands.map((band) => band.dataset.region));
         assert.ok(current.includes(String(to)), `${from} to ${to}: ${current}`);
+        // Outlined are the answer's regions alone: the band the drag started
+        // on, which took the focus, keeps no ring.
+        const regions = JSON.parse(expected.json).regions.map((region) => region.number);
+        const outlined = await page.$$eval('#chart g.band', (bands) => bands
+            .filter((band) => getComputedStyle(band.querySelector('rect')).stroke !== 'none')
+            .map((band) => Number(band.dataset.region)));
+        assert.deepEqual(outlined.filter((number) => !regions.includes(number)), [],
+            `${from} to ${to}: outlined ${outlined}, regions ${regions}`);
         // A drag opens no band.
         assert.equal(await page.$eval('#region', (region) => region.dataset.region ?? ''), '');
     }

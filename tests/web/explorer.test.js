@@ -307,7 +307,10 @@ test('served on 127.0.0.1 and visited once, the page opens and answers with its 
     await page.waitForSelector('body[data-ready="true"]', {timeout: 20000});
     await page.type('#value', '13.6 eV');
     assert.equal(await shownJson(page), common.hostAnswer({query: '13.6 eV'}).json);
-    // The address of a value, never visited, opens offline too.
+    // The address of a value, never visited, opens offline too: loaded anew
+    // (from the page itself a change of the fragment alone would not load it,
+    // and the answer would race the check).
+    await page.goto('about:blank');
     await page.goto(url + '#v=' + encodeURIComponent('2.4 GHz'));
     await page.waitForSelector('body[data-ready="true"]', {timeout: 20000});
     assert.equal(await shownJson(page), common.hostAnswer({query: '2.4 GHz'}).json);

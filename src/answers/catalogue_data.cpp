@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "catalogue/catalogue.h"
-#include "text/trimmed_numbers.h"
+#include "text/constant_text.h"
 #include "tarnwick/data.h"
 #include "text/json.h"
 
@@ -48,61 +48,24 @@ constexpr TextField trailing_texts[] = {
 
 const char* truth(bool value) { return value ? "true" : "false"; }
 
-// Called where a constant cannot be made: not evaluable when compiled, so
-// that the build fails there.
-inline void a_catalogue_text_needs_an_escape() {}
-
 // The catalogue's JSON made when compiled, from the table alone, as
 // catalogue_json would write it with region_json at run time (a test holds
 // the two to the same bytes): a start of --catalogue --json then copies
-// 6 KB instead of escaping them and writing sixty numbers.
-class ConstantJson {
+// 6 KB instead of escaping them and writing sixty numbers. The table's
+// texts need no escape; one that did would fail the build.
+class ConstantJson : public ConstantText<16 * 1024> {
 public:
-    static constexpr std::size_t capacity = 16 * 1024;
-
-    constexpr void put(std::string_view piece)
-    {
-        for (const char c : piece) {
-            text_[size_++] = c;
-        }
-    }
     constexpr void put_key(std::string_view key)
     {
         put_string(key);
         put(": ");
     }
-    // The table's texts need no escape; one that did would fail the build
-    // here (a call the compiler cannot evaluate) rather than have the
-    // escapes written out twice.
     constexpr void put_string(std::string_view text)
     {
-        for (const char c : text) {
-            if (static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\') {
-                a_catalogue_text_needs_an_escape();
-            }
-        }
         put("\"");
-        put(text);
+        put_plain(text, "\"\\");
         put("\"");
     }
-    constexpr void put_number(double value)
-    {
-        char digits[32]{};
-        put({digits, static_cast<std::size_t>(put_shortest_constant(digits, value) - digits)});
-    }
-    constexpr void put_whole(int value)
-    {
-        char digits[16]{};
-        put({digits, static_cast<std::size_t>(trimmed_numbers_detail::put_whole_number(
-                         digits, static_cast<std::uint64_t>(value)) - digits)});
-    }
-
-    constexpr std::size_t size() const { return size_; }
-    constexpr char operator[](std::size_t at) const { return text_[at]; }
-
-private:
-    char text_[capacity]{};
-    std::size_t size_ = 0;
 };
 
 constexpr ConstantJson constant_catalogue_json()
@@ -117,7 +80,7 @@ constexpr ConstantJson constant_catalogue_json()
                                   row.wavelength_max, row.energy_min, row.energy_max};
         out.put("  {");
         out.put_key("number");
-        out.put_whole(index + 1);
+        out.put_whole(static_cast<std::uint64_t>(index + 1));
         for (std::size_t field = 0; field < std::size(leading_texts); ++field) {
             out.put(", ");
             out.put_key(leading_texts[field].key);
@@ -126,7 +89,7 @@ constexpr ConstantJson constant_catalogue_json()
         for (std::size_t field = 0; field < std::size(bounds); ++field) {
             out.put(", ");
             out.put_key(bounds[field].key);
-            out.put_number(numbers[field]);
+            out.put_shortest(numbers[field]);
         }
         for (std::size_t field = 0; field < std::size(trailing_texts); ++field) {
             out.put(", ");

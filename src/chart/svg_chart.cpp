@@ -17,6 +17,7 @@
 #include "catalogue/catalogue.h"
 #include "chart/svg_document.h"
 #include "chart/svg_geometry.h"
+#include "text/constant_text.h"
 #include "text/trimmed_numbers.h"
 #include "tarnwick/bands.h"
 #include "tarnwick/chart.h"
@@ -110,51 +111,27 @@ double exponent_width(int exponent)
 
 // A band's title: its region's name and bounds, made when compiled from the
 // table. The names hold nothing that XML escapes; one that did would fail
-// the build here (a call the compiler cannot evaluate).
-inline void a_band_name_needs_an_escape() {}
-
-struct BandTitle {
-    char bytes[240]{};
-    std::size_t size = 0;
-
-    constexpr void put(std::string_view piece)
-    {
-        for (const char c : piece) {
-            bytes[size++] = c;
-        }
-    }
-    constexpr void put_number(double value)
-    {
-        char digits[32]{};
-        put({digits, static_cast<std::size_t>(put_shortest_constant(digits, value) - digits)});
-    }
-    constexpr std::string_view text() const { return {bytes, size}; }
-};
+// the build.
+using BandTitle = ConstantText<240>;
 
 constexpr std::array<BandTitle, NUM_REGIONS> band_titles = [] {
     std::array<BandTitle, NUM_REGIONS> titles{};
     for (std::size_t index = 0; index < titles.size(); ++index) {
         const EMRegion& region = em_regions[index];
         BandTitle& title = titles[index];
-        const std::string_view name = region.name;
-        for (const char c : name) {
-            if (static_cast<unsigned char>(c) < 0x20 || c == '&' || c == '<' || c == '>' || c == '"') {
-                a_band_name_needs_an_escape();
-            }
-        }
-        title.put(name);
+        title.put_plain(region.name, "&<>\"");
         title.put(": ");
-        title.put_number(region.freq_min);
+        title.put_shortest(region.freq_min);
         title.put(" to ");
-        title.put_number(region.freq_max);
+        title.put_shortest(region.freq_max);
         title.put(" Hz, ");
-        title.put_number(region.wavelength_min);
+        title.put_shortest(region.wavelength_min);
         title.put(" to ");
-        title.put_number(region.wavelength_max);
+        title.put_shortest(region.wavelength_max);
         title.put(" m, ");
-        title.put_number(region.energy_min);
+        title.put_shortest(region.energy_min);
         title.put(" to ");
-        title.put_number(region.energy_max);
+        title.put_shortest(region.energy_max);
         title.put(" eV");
     }
     return titles;

@@ -2,13 +2,9 @@
 #include "text/number_text.h"
 
 #include <algorithm>
-#include <array>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
-#include <type_traits>
 #include "text/double_chars.h"
 #include "text/quick_numbers.h"
 

@@ -20,7 +20,6 @@ namespace tarnwick::quick_numbers {
 
 constexpr double magnitude_of(double value) { return value < 0 ? -value : value; }
 
-
 // value * 10^shift with at most two roundings, for |shift| up to twice the
 // largest exact power.
 constexpr bool scaled_by_power_of_ten(double value, int shift, double& scaled)
@@ -38,7 +37,6 @@ constexpr bool scaled_by_power_of_ten(double value, int shift, double& scaled)
     scaled = shift >= 0 ? value * exact_powers_of_ten[shift] : value / exact_powers_of_ten[-shift];
     return true;
 }
-
 
 // Writes the last count decimal digits of number, with leading zeros,
 // ending just before end; returns the digits before them (number / 10^count).
